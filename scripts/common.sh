@@ -1,0 +1,57 @@
+# Sourced by the other scripts: strict mode, the repository as the working folder, and the list of Debian packages.
+set -euo pipefail
+
+caller_folder=$PWD
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+declare -A packages=(
+    [build]="g++ cmake ninja-build ccache pkg-config juce-modules-source libgtest-dev libgmock-dev
+             libxcomposite-dev libxcursor-dev libxrender-dev"
+    [display]="xvfb xauth fontconfig fonts-dejavu-core"
+    [format]="git clang-format"
+    [artwork]="g++ cmake ninja-build pkg-config libcairo2-dev fonts-inter"
+)
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+# Installs what is missing of the named groups. On anything but Debian 12 it only says what they hold.
+install_packages() {
+    local group package wanted=() missing=() as_root=()
+
+    for group; do wanted+=(${packages[$group]}); done
+
+    if ! grep -qsx 'VERSION_CODENAME=bookworm' /etc/os-release; then
+        echo "This is not Debian 12, so nothing is installed. You need your system's equivalents of: ${wanted[*]}" >&2
+        return
+    fi
+
+    for package in "${wanted[@]}"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+
+    ((${#missing[@]})) || return 0
+    ((EUID == 0)) || as_root=(sudo)
+
+    echo "Installing ${missing[*]}"
+    quietly "${as_root[@]}" apt-get update
+    quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# Runs a command and shows its output only if it fails.
+quietly() {
+    local output
+    output=$("$@" 2>&1) || fail "$output"
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+
+    echo "Building the $preset preset"
+    quietly cmake --preset "$preset"
+    quietly cmake --build --preset "$preset" ${1:+--target "$@"}
+}
