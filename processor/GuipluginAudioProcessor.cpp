@@ -1,0 +1,71 @@
+#include "processor/GuipluginAudioProcessor.h"
+
+#include "processor/NeedleScale.h"
+#include "processor/Parameters.h"
+
+namespace trevantix
+{
+namespace
+{
+
+juce::dsp::IIR::Coefficients<double>::Ptr makeFlatPeakFilter()
+{
+    return juce::dsp::IIR::Coefficients<double>::makePeakFilter (44100.0, 20.0, 1.0, 1.0);
+}
+
+} // namespace
+
+GuipluginAudioProcessor::GuipluginAudioProcessor()
+    : AudioProcessor (BusesProperties()
+                          .withInput ("Input", juce::AudioChannelSet::stereo(), true)
+                          .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
+      liftFilterLeft (makeFlatPeakFilter()),
+      liftFilterRight (makeFlatPeakFilter())
+{
+    keyFilter.setMode (juce::dsp::LadderFilterMode::HPF24);
+
+    valueTreeState =
+        std::make_unique<juce::AudioProcessorValueTreeState> (*this, nullptr, getName(), createParameterLayout());
+}
+
+GuipluginAudioProcessor::~GuipluginAudioProcessor() = default;
+
+juce::AudioProcessorEditor* GuipluginAudioProcessor::createEditor()
+{
+    return nullptr;
+}
+
+bool GuipluginAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
+{
+    const auto output = layouts.getMainOutputChannelSet();
+
+    return (output == juce::AudioChannelSet::mono() || output == juce::AudioChannelSet::stereo())
+           && layouts.getMainInputChannelSet() == output;
+}
+
+float GuipluginAudioProcessor::needlePositionFromGain (double gain) noexcept
+{
+    return needle::positionFromGain (gain);
+}
+
+juce::AudioProcessorValueTreeState::ParameterLayout GuipluginAudioProcessor::createParameterLayout() const
+{
+    juce::AudioProcessorValueTreeState::ParameterLayout layout;
+
+    for (const auto& knob : parameters::knobs)
+        layout.add (std::make_unique<juce::AudioParameterFloat> (
+            knob.id, knob.name, juce::NormalisableRange (knob.minimum, knob.maximum, knob.interval, knob.skew),
+            knob.defaultValue, juce::AudioParameterFloatAttributes().withLabel (knob.label)));
+
+    for (const auto& toggle : parameters::switches)
+        layout.add (std::make_unique<juce::AudioParameterBool> (
+            toggle.id, toggle.name, false, juce::AudioParameterBoolAttributes().withLabel (toggle.name)));
+
+    layout.add (std::make_unique<juce::AudioParameterChoice> (
+        parameters::oversamplingId, "OverSampling", oversamplingChoices, 0,
+        juce::AudioParameterChoiceAttributes().withLabel ("Oversampling Factor")));
+
+    return layout;
+}
+
+} // namespace trevantix
