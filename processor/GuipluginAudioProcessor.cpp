@@ -26,6 +26,9 @@ GuipluginAudioProcessor::GuipluginAudioProcessor()
 
     valueTreeState =
         std::make_unique<juce::AudioProcessorValueTreeState> (*this, nullptr, getName(), createParameterLayout());
+
+    // Last, because it may ask for the state to write the Default preset.
+    presetManager = std::make_unique<ProcessorPresetManager> (*this, *valueTreeState, getPresetFolder(), ".vlp");
 }
 
 GuipluginAudioProcessor::~GuipluginAudioProcessor() = default;
@@ -41,6 +44,12 @@ bool GuipluginAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts
 
     return (output == juce::AudioChannelSet::mono() || output == juce::AudioChannelSet::stereo())
            && layouts.getMainInputChannelSet() == output;
+}
+
+juce::File GuipluginAudioProcessor::getPresetFolder()
+{
+    return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory)
+        .getChildFile ("MarrowPeak/Presets/Trevantix/");
 }
 
 float GuipluginAudioProcessor::needlePositionFromGain (double gain) noexcept

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/Compressor.h"
+#include "presets/ProcessorPresetManager.h"
 #include "processor/EnvelopeFollower.h"
 #include "processor/MeterLevels.h"
 #include "processor/PeakFollower.h"
@@ -52,7 +53,9 @@ public:
     bool isBusesLayoutSupported (const BusesLayout&) const override;
 
     juce::AudioProcessorValueTreeState& getValueTreeState() noexcept { return *valueTreeState; }
+    ProcessorPresetManager& getPresetManager() noexcept { return *presetManager; }
 
+    static juce::File getPresetFolder();
     static float needlePositionFromGain (double gain) noexcept;
 
     // Written after every block and polled by the editor. Nothing feeds the second pair yet.
@@ -88,6 +91,7 @@ private:
     juce::dsp::LadderFilter<float> keyFilter;
 
     std::unique_ptr<juce::AudioProcessorValueTreeState> valueTreeState;
+    std::unique_ptr<ProcessorPresetManager> presetManager;
 
     float envelopeAttackSeconds = 0.01f, envelopeReleaseSeconds = 0.05f;
 

@@ -37,23 +37,26 @@ float restoredValue (const juce::var& stored, const juce::RangedAudioParameter& 
     defaults, let a NaN through, and write its corrections back as if the user had made them. */
 void completeParameters (juce::ValueTree& tree, juce::AudioProcessorValueTreeState& parameters)
 {
-    for (auto* parameter : parameters.processor.getParameters())
-    {
-        const auto& id = static_cast<juce::RangedAudioParameter*> (parameter)->paramID;
-
-        if (! tree.getChildWithProperty (idProperty, id).isValid())
-            tree.appendChild ({ parameterType, { { idProperty, id } } }, nullptr);
-    }
+    auto missing = parameters.processor.getParameters();
 
     for (auto child : tree)
     {
         const auto id = child[idProperty].toString();
 
-        if (const auto* parameter = parameters.getParameter (id))
+        if (auto* parameter = parameters.getParameter (id))
         {
             const auto value = restoredValue (child[valueProperty], *parameter, *parameters.getRawParameterValue (id));
             child.setProperty (valueProperty, value, nullptr);
+            missing.removeFirstMatchingValue (parameter);
         }
+    }
+
+    for (auto* parameter : missing)
+    {
+        const auto& id = static_cast<juce::RangedAudioParameter*> (parameter)->paramID;
+        const auto current = parameters.getRawParameterValue (id)->load();
+
+        tree.appendChild ({ parameterType, { { idProperty, id }, { valueProperty, current } } }, nullptr);
     }
 }
 
@@ -72,7 +75,9 @@ void GuipluginAudioProcessor::setStateInformation (const void* data, int sizeInB
     if (sizeInBytes <= 0)
         return;
 
-    auto tree = readUntrustedTree ({ static_cast<const char*> (data), static_cast<size_t> (sizeInBytes) });
+    auto tree = readUntrustedTree ({ static_cast<const char*> (data), static_cast<size_t> (sizeInBytes) },
+                                   { parameterType, idProperty, valueProperty, ProcessorPresetManager::currentPresetKey,
+                                     ProcessorPresetManager::presetModifiedKey });
 
     if (! tree.isValid())
         return;

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <set>
-#include <string_view>
 #include <utility>
 
 namespace trevantix
@@ -16,7 +15,7 @@ constexpr auto maxDepth = 32;
 
 // JUCE searches a node's properties one by one and keeps all names in a sorted array, so without a limit the time
 // would grow with the square of the size.
-constexpr std::size_t maxDistinctNames = 256;
+constexpr std::size_t maxForeignNames = 256;
 
 /** The first byte of a juce::var in a stream. */
 enum VarMarker : char
@@ -60,7 +59,11 @@ std::optional<std::string_view> readText (Bytes& bytes)
     const auto length = static_cast<std::size_t> (std::ranges::find (bytes, '\0') - bytes.begin());
     const auto text = take (bytes, length + 1);
 
-    if (! text || ! juce::CharPointer_UTF8::isValidString (text->data(), static_cast<int> (length)))
+    using Utf8 = juce::CharPointer_UTF8;
+
+    // The second test finds overlong sequences, which JUCE takes as valid but cannot write back.
+    if (! text || ! Utf8::isValidString (text->data(), static_cast<int> (length))
+        || Utf8::getBytesRequiredFor (Utf8 (text->data())) != length)
         return {};
 
     return std::string_view (text->data(), length);
@@ -138,7 +141,7 @@ std::optional<juce::var> readVar (Bytes& bytes, int depth)
 class TreeReader
 {
 public:
-    explicit TreeReader (Bytes source) : bytes (source) {}
+    TreeReader (Bytes source, std::initializer_list<std::string_view> ownNames) : bytes (source), names (ownNames) {}
 
     /** Returns false once reading has to stop. The node keeps what was read up to there. */
     bool readNode (juce::ValueTree& node, int depth)
@@ -162,7 +165,7 @@ private:
 
         names.insert (*name);
 
-        if (names.size() > maxDistinctNames)
+        if (names.size() > maxNames)
             return {};
 
         return juce::Identifier (toString (*name));
@@ -207,14 +210,15 @@ private:
 
     Bytes bytes;
     std::set<std::string_view> names;
+    const std::size_t maxNames = names.size() + maxForeignNames;
 };
 
 } // namespace
 
-juce::ValueTree readUntrustedTree (std::span<const char> bytes)
+juce::ValueTree readUntrustedTree (std::span<const char> bytes, std::initializer_list<std::string_view> ownNames)
 {
     juce::ValueTree root;
-    TreeReader (bytes).readNode (root, 0);
+    TreeReader (bytes, ownNames).readNode (root, 0);
     return root;
 }
 

@@ -140,7 +140,7 @@ TEST (State, ATruncatedChunkGivesExactlyTheParametersThatItHoldsWhole)
     }
 }
 
-TEST (State, HostileChunksAreReadQuicklyAndChangeNoParameter)
+TEST (State, HostileChunksAreReadQuicklyAndHarmNeitherTheParametersNorLaterSaves)
 {
     const auto huge = count (std::numeric_limits<int>::max());
 
@@ -152,6 +152,8 @@ TEST (State, HostileChunksAreReadQuicklyAndChangeNoParameter)
         { "a huge array", "T\0\1\1p\0\1\6\7"s + huge },
         { "a huge binary", "T\0\1\1p\0"s + huge + "\10" },
         { "a negative count", "T\0\0"s + count (-5) },
+        { "an overlong zero as the root type", "\xc0\x80\0\0\0"s },
+        { "an ID that loosely equals any", "T\0\0\1\1PARAM\0\1\1id\0\1\1\3\0"s },
         { "deep nesting", repeat ("T\0\0\1\1"s, 200000) },
         { "deeply nested arrays", deeplyNestedArrays (200000) },
         { "many distinct properties", manyDistinctProperties (200000) },
@@ -168,6 +170,10 @@ TEST (State, HostileChunksAreReadQuicklyAndChangeNoParameter)
 
         EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - startMs, 10000) << name;
         EXPECT_EQ (instance.values(), before) << name;
+
+        Instance next;
+        next.restore (instance.save());
+        EXPECT_EQ (next.values(), before) << name;
     }
 }
 

@@ -1,0 +1,175 @@
+#include "presets/ProcessorPresetManager.h"
+
+#include "presets/PresetBox.h"
+
+namespace trevantix
+{
+namespace
+{
+
+constexpr auto defaultPresetName = "Default";
+
+juce::File showSystemDialog (const ProcessorPresetManager::Dialog& dialog)
+{
+    constexpr auto warnAboutOverwriting = true;
+    juce::FileChooser chooser (dialog.title, dialog.initialFile, dialog.pattern);
+
+    const auto isConfirmed =
+        dialog.isForSaving ? chooser.browseForFileToSave (warnAboutOverwriting) : chooser.browseForFileToOpen();
+
+    return isConfirmed ? chooser.getResult() : juce::File();
+}
+
+/** Writes beside the file and swaps, so that a failure leaves the old one whole. */
+bool replaceFile (const juce::File& file, const juce::ValueTree& content)
+{
+    juce::MemoryOutputStream bytes;
+    content.writeToStream (bytes);
+
+    const juce::TemporaryFile temporary (file);
+
+    {
+        juce::FileOutputStream stream (temporary.getFile());
+
+        if (stream.failedToOpen() || ! stream.write (bytes.getData(), bytes.getDataSize()))
+            return false;
+
+        stream.flush();
+
+        if (stream.getStatus().failed())
+            return false;
+    }
+
+    // A full disk can cut a write short without the stream noticing.
+    return temporary.getFile().getSize() == bytes.getPosition() && temporary.overwriteTargetFileWithTemporary();
+}
+
+} // namespace
+
+ProcessorPresetManager::ProcessorPresetManager (juce::AudioProcessor& owner, juce::AudioProcessorValueTreeState& tree,
+                                                const juce::File& folder, const juce::String& extension)
+    : processor (owner),
+      valueTreeState (tree),
+      presetFolder (folder),
+      presetExtension (extension),
+      showDialog (showSystemDialog)
+{
+    presetFolder.createDirectory();
+    markAsPreset (valueTreeState.state, defaultPresetName, nullptr);
+    ensureDefaultPreset();
+}
+
+void ProcessorPresetManager::ensureDefaultPreset()
+{
+    const auto file = presetFolder.getChildFile (defaultPresetName + presetExtension);
+
+    if (! file.existsAsFile())
+        savePreset (nullptr, file);
+}
+
+void ProcessorPresetManager::markAsPreset (juce::ValueTree state, const juce::String& name,
+                                           juce::ValueTree::Listener* listenerToExclude)
+{
+    state.setPropertyExcludingListener (listenerToExclude, currentPresetId, name, nullptr);
+    state.setPropertyExcludingListener (listenerToExclude, presetModifiedId, false, nullptr);
+}
+
+juce::File ProcessorPresetManager::savePreset (juce::ValueTree::Listener* listenerToExclude, juce::File file)
+{
+    if (file == juce::File())
+        file = askWhereToSave();
+
+    if (file == juce::File() || file.isDirectory())
+        return {};
+
+    juce::MemoryBlock chunk;
+    processor.getStateInformation (chunk);
+
+    // The file gets the marks first. The live state gets them only once the file is safe.
+    const auto name = file.getFileNameWithoutExtension();
+    const auto preset = juce::ValueTree::readFromData (chunk.getData(), chunk.getSize());
+    markAsPreset (preset, name, nullptr);
+
+    if (! replaceFile (file, preset))
+        return {};
+
+    const juce::ScopedValueSetter saving (fileBeingSaved, file);
+    markAsPreset (valueTreeState.state, name, listenerToExclude);
+
+    return file;
+}
+
+void ProcessorPresetManager::loadPreset (juce::File file, PresetBox* box)
+{
+    // A preset has about 600 bytes. This keeps a stray recording from freezing the host.
+    constexpr auto maxFileSize = 16 * 1024 * 1024;
+
+    const juce::Component::SafePointer survivingBox (box);
+
+    if (! file.exists())
+        file = askForFile ("Choose preset...", presetFolder, false);
+
+    // Pipes and devices, which could block for good, have no size either.
+    if (const auto size = file.getSize(); size == 0 || size > maxFileSize)
+        return;
+
+    juce::MemoryBlock chunk;
+
+    if (! file.loadFileAsData (chunk))
+        return;
+
+    processor.setStateInformation (chunk.getData(), static_cast<int> (chunk.getSize()));
+
+    if (survivingBox != nullptr)
+        survivingBox.getComponent()->bindStateValues();
+}
+
+void ProcessorPresetManager::loadPresetAt (int index, PresetBox* box)
+{
+    if (index != -1)
+        loadPreset (presetFiles[index], box);
+}
+
+bool ProcessorPresetManager::deletePreset (const juce::File& file)
+{
+    return file.existsAsFile() && file.deleteFile();
+}
+
+juce::File ProcessorPresetManager::askForFile (const juce::String& title, const juce::File& initialFile,
+                                               bool isForSaving)
+{
+    const juce::WeakReference self (this);
+    const juce::ScopedJuceInitialiser_GUI juceOutlivesTheDialog;
+
+    const auto show = showDialog; // A copy, since the member may not outlive the call
+    const auto choice = show ({ title, initialFile, "*" + presetExtension, isForSaving });
+
+    if (self != nullptr)
+        return choice;
+
+    // If that was the last instance, JUCE would now shut down under the mouse event that we are still inside.
+    static const juce::ScopedJuceInitialiser_GUI juceOutlivesTheEvent;
+    return {};
+}
+
+juce::File ProcessorPresetManager::askWhereToSave()
+{
+    auto proposal = presetFolder.getNonexistentChildFile ("New Preset", presetExtension);
+
+    for (;;)
+    {
+        const auto choice = askForFile ("Choose output file location...", proposal, true);
+
+        if (choice == juce::File() || choice.hasFileExtension (presetExtension))
+            return choice;
+
+        // Not every system's dialog adds the extension, and then its overwrite warning was about another name. If the
+        // full name is taken, the dialog comes back with it, to give the warning.
+        proposal = choice.getFullPathName() + presetExtension;
+
+        if (! proposal.exists())
+            return proposal;
+    }
+}
+
+} // namespace trevantix

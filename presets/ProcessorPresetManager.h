@@ -1,0 +1,83 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace trevantix
+{
+
+class PresetBox;
+
+/** Saves, loads and deletes preset files, each of which is the processor's state chunk and nothing else.
+
+    Apart from the constructor, everything runs on the message thread. The dialogs are modal, and the host may destroy
+    the caller, or this manager, while one is open. Failures are silent.
+*/
+class ProcessorPresetManager
+{
+public:
+    // The two properties that presets add to the root of the state.
+    static constexpr auto currentPresetKey = "Current_Selected_Preset";
+    static constexpr auto presetModifiedKey = "Preset_Has_Been_Modified";
+
+    /** Creates the folder and the Default preset if they are missing, and marks the state as that preset. */
+    ProcessorPresetManager (juce::AudioProcessor&, juce::AudioProcessorValueTreeState&, const juce::File& folder,
+                            const juce::String& extension);
+
+    /** Saves to the file, or asks for one if it has no path, and then marks the state as that preset.
+
+        Returns the file written. After a cancelled or failed save it has no path, and the state and any older file
+        are as they were.
+    */
+    juce::File savePreset (juce::ValueTree::Listener* listenerToExclude, juce::File file);
+    juce::File savePreset (const juce::File& file) { return savePreset (nullptr, file); }
+
+    /** Loads the file, or asks for one if it does not exist, and then binds the box to the new state. */
+    void loadPreset (juce::File file, PresetBox* box);
+    void loadPreset (const juce::File& file) { loadPreset (file, nullptr); }
+
+    /** Loads an entry of presetFiles; -1 loads nothing. */
+    void loadPresetAt (int index, PresetBox* box);
+
+    /** Returns true only if there was such a file and it is gone. */
+    bool deletePreset (const juce::File& file);
+
+    /** Lets a listener of the state tell a save's changes from any others. Has no path at other times. */
+    const juce::File& getFileBeingSaved() const noexcept { return fileBeingSaved; }
+
+    struct Dialog
+    {
+        juce::String title;
+        juce::File initialFile;
+        juce::String pattern;
+        bool isForSaving;
+    };
+
+private:
+    juce::AudioProcessor& processor;
+
+public:
+    juce::AudioProcessorValueTreeState& valueTreeState;
+    const juce::Identifier presetModifiedId { presetModifiedKey };
+    const juce::Identifier currentPresetId { currentPresetKey };
+    juce::Array<juce::File> presetFiles; // In menu order; the PresetBox fills it
+    const juce::File presetFolder;
+    const juce::String presetExtension;
+
+    /** Shows the system's file dialog and returns the choice, with no path if it was cancelled. Tests replace it. */
+    std::function<juce::File (const Dialog&)> showDialog;
+
+private:
+    void ensureDefaultPreset();
+    void markAsPreset (juce::ValueTree state, const juce::String& name, juce::ValueTree::Listener* listenerToExclude);
+
+    // Both return a file with no path if this manager was destroyed meanwhile.
+    juce::File askForFile (const juce::String& title, const juce::File& initialFile, bool isForSaving);
+    juce::File askWhereToSave();
+
+    juce::File fileBeingSaved;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (ProcessorPresetManager)
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProcessorPresetManager)
+};
+
+} // namespace trevantix
