@@ -1,5 +1,6 @@
 #include "processor/GuipluginAudioProcessor.h"
 
+#include "editor/GuipluginAudioProcessorEditor.h"
 #include "processor/NeedleScale.h"
 #include "processor/Parameters.h"
 
@@ -35,7 +36,7 @@ GuipluginAudioProcessor::~GuipluginAudioProcessor() = default;
 
 juce::AudioProcessorEditor* GuipluginAudioProcessor::createEditor()
 {
-    return nullptr;
+    return new GuipluginAudioProcessorEditor (*this);
 }
 
 bool GuipluginAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const

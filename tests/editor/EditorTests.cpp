@@ -1,0 +1,310 @@
+#include "editor/FilmStripComponent.h"
+#include "resources/Resources.h"
+#include "tests/editor/Pictures.h"
+#include "tests/presets/PresetFixture.h"
+
+namespace trevantix::test
+{
+namespace
+{
+
+struct Editor : PresetFixture
+{
+    Editor() { storeSizeRatio (nullptr); }
+
+    ~Editor() override
+    {
+        editor.reset();
+        storeSizeRatio (nullptr);
+    }
+
+    static void storeSizeRatio (const char* text)
+    {
+        juce::PropertiesFile::Options options;
+        options.applicationName = "Trevantix";
+        options.filenameSuffix = "settings";
+
+        juce::ApplicationProperties properties;
+        properties.setStorageParameters (options);
+        properties.getCommonSettings (true)->clear();
+
+        if (text != nullptr)
+            properties.getCommonSettings (true)->setValue ("sizeRatio", text);
+    }
+
+    void reopen()
+    {
+        editor.reset();
+        editor.reset (instance->processor.createEditorIfNeeded());
+        editor->setVisible (true);
+    }
+
+    template <typename Widget>
+    Widget& child (const juce::String& name = {})
+    {
+        for (auto* component : editor->getChildren())
+            if (typeid (*component) == typeid (Widget) || (name.isNotEmpty() && dynamic_cast<Widget*> (component)))
+                if (component->getName() == name)
+                    return dynamic_cast<Widget&> (*component);
+
+        throw std::runtime_error ("The editor has no child \"" + name.toStdString() + "\" of that type");
+    }
+
+    juce::Slider& knob (int number) { return child<juce::Slider> ("Knob" + juce::String (number)); }
+    juce::String size() const { return juce::String (editor->getWidth()) + " x " + juce::String (editor->getHeight()); }
+
+    void click (const juce::String& buttonName)
+    {
+        child<juce::Button> (buttonName).triggerClick();
+        deliverMessages();
+        deliverMessages();
+    }
+
+    static juce::MouseEvent mouseOn (juce::Component& target, juce::Point<float> position, juce::Point<float> start)
+    {
+        const auto now = juce::Time::getCurrentTime();
+        return { juce::Desktop::getInstance().getMainMouseSource(),
+                 position,
+                 juce::ModifierKeys::leftButtonModifier,
+                 0,
+                 0,
+                 0,
+                 0,
+                 0,
+                 &target,
+                 &target,
+                 now,
+                 start,
+                 now,
+                 1,
+                 position != start };
+    }
+
+    static void dragUpwards (juce::Slider& slider, float pixels)
+    {
+        const juce::Point start (30.0f, 30.0f), end (30.0f, 30.0f - pixels);
+
+        slider.mouseDown (mouseOn (slider, start, start));
+        slider.mouseDrag (mouseOn (slider, end, start));
+        slider.mouseUp (mouseOn (slider, end, start));
+    }
+
+    static juce::Image frameOf (const char* resourceName, int frameHeight, int frame)
+    {
+        int numBytes = 0;
+        const auto* data = resources::getNamedResource (resourceName, numBytes);
+        const auto strip = juce::ImageCache::getFromMemory (data, numBytes);
+
+        return strip.getClippedImage ({ 0, frame * frameHeight, strip.getWidth(), frameHeight });
+    }
+
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+};
+
+const std::pair<const char*, const char*> switches[] { { "AutoGain Button", "AutoGain power" },
+                                                       { "sideChain Button", "sideChain power" },
+                                                       { "transX Button", "transX power" } };
+
+} // namespace
+
+TEST_F (Editor, OpeningItShowsTheParametersAndChangesNothing)
+{
+    instance->set (everythingOn);
+    const auto before = instance->save();
+
+    reopen();
+    deliverMessages();
+
+    for (int number = 1; number <= 9; ++number)
+        EXPECT_NEAR (knob (number).getValue(), everythingOn.at ("knob" + std::to_string (number)), 1e-4);
+
+    for (const auto& [name, id] : switches)
+        EXPECT_TRUE (child<juce::Button> (name).getToggleState());
+
+    EXPECT_EQ (child<juce::ComboBox>().getText(), "4x");
+    EXPECT_EQ (child<PresetBox>().getText(), "Default");
+    EXPECT_EQ (instance->save(), before);
+}
+
+TEST_F (Editor, EachKnobTurnsOnlyItsParameterAndADoubleClickBringsBackTheDefault)
+{
+    reopen();
+    const auto defaults = instance->values();
+
+    for (int number = 1; number <= 9; ++number)
+    {
+        const auto turned = "knob" + std::to_string (number);
+        dragUpwards (knob (number), 300.0f);
+
+        for (const auto& [id, value] : instance->values())
+            EXPECT_NEAR (value, id == turned ? instance->tree().getParameterRange (id).end : defaults.at (id), 1e-4)
+                << id << " after turning " << turned;
+
+        knob (number).mouseDoubleClick (mouseOn (knob (number), {}, {}));
+        EXPECT_NEAR (instance->get (turned), defaults.at (turned), 1e-4);
+    }
+}
+
+TEST_F (Editor, SwitchesAndOversamplingFollowTheirParametersBothWays)
+{
+    reopen();
+
+    for (const auto& [name, id] : switches)
+    {
+        click (name);
+        EXPECT_EQ (instance->get (id), 1.0f) << name;
+
+        instance->set ({ { id, 0.0f } });
+        EXPECT_FALSE (child<juce::Button> (name).getToggleState()) << name;
+    }
+
+    child<juce::ComboBox>().setText ("4x", juce::sendNotificationSync);
+    EXPECT_EQ (instance->get ("os"), 2.0f);
+
+    instance->restore (Instance ({ { "os", 3.0f } }).save());
+    EXPECT_EQ (child<juce::ComboBox>().getText(), "8x");
+}
+
+TEST_F (Editor, ThePresetButtonsRunTheirActions)
+{
+    reopen();
+    change (5);
+    answers = { file ("Mine.vlp") };
+
+    click ("Save Button");
+    writePreset ("Other.vlp", 2);
+    reopen();
+
+    click ("Previous Preset Button");
+    EXPECT_EQ (knob (5).getValue(), 1.0);
+    click ("Next Preset Button");
+    EXPECT_EQ (knob (5).getValue(), 5.0);
+    click ("Delete Button");
+    EXPECT_FALSE (file ("Mine.vlp").exists());
+}
+
+TEST_F (Editor, EachKnobDrawsTheCeilingOfItsLinearPositionFromItsOwnStrip)
+{
+    constexpr auto mix = "Mix_60x60px_128_Frames_png", makeup = "MarkUpGain_117x117px_128_Frames_png";
+
+    const struct
+    {
+        int number;
+        float value;
+        const char* strip;
+        int frame;
+    } cases[] {
+        { 1, 0.0f, mix, 0 },
+        { 1, 0.0001f, mix, 1 },
+        { 1, 0.7812f, mix, 1 },
+        { 1, 0.7813f, mix, 2 },
+        { 1, 100.0f, mix, 128 },
+        { 2, 0.0f, "Input_60x60pix_128_Frames_png", 86 },
+        { 3, 24.0f, "Threshold_117_117px_128_Frames_png", 128 },
+        { 4, 2.0f, "Ratio_117x117px_3_Frames_png", 1 },
+        { 4, 4.0f, "Ratio_117x117px_3_Frames_png", 3 },
+        { 5, 4.0f, "Attack_117x117px_6_Frames_png", 3 },
+        { 6, 6.0f, "Release_117x117px_6_Frames_png", 5 },
+        { 7, 1.0f, makeup, 88 },
+        { 7, 24.0f, makeup, 128 },
+        { 8, 5.0f, "Freq_60x60pix_5_frames_png", 4 },
+        { 9, 1.25001f, "Lift_60x60pix_128_Frames_png", 32 },
+    };
+
+    reopen();
+
+    for (const auto& c : cases)
+    {
+        auto& slider = knob (c.number);
+        instance->set ({ { "knob" + std::to_string (c.number), c.value } });
+
+        EXPECT_LE (largestDifference (snapshot (slider), frameOf (c.strip, slider.getHeight(), c.frame)), 2)
+            << "knob " << c.number << " at " << c.value;
+    }
+}
+
+TEST_F (Editor, BothNeedlesShowTheGainReductionAndNoLedMeterIsShown)
+{
+    instance->set ({ { "knob3", 20.0f }, { "knob4", 2.0f }, { "knob5", 4.0f }, { "knob6", 2.0f } });
+    instance->prepare();
+    instance->run (sine (0.5, 1000, 48000, 0.5)); // Leaves the needle at 0.192
+    reopen();
+
+    for (const auto x : { 300, 550 })
+        EXPECT_LE (largestDifference (snapshot (*editor->getComponentAt (x, 100)),
+                                      frameOf ("Needle_130x56px_129_Frames_png", 56, 24)),
+                   2);
+
+    for (auto* component : editor->getChildren())
+        EXPECT_TRUE (editor->getLocalBounds().contains (component->getBounds()));
+}
+
+TEST_F (Editor, WhereAreasOverlapTheLaterControlGetsTheClickAtAnyScale)
+{
+    const struct
+    {
+        float x, y;
+        const char* name;
+    } cases[] { { 100, 100, "Save Button" },
+                { 130, 100, "Delete Button" },
+                { 160, 100, "Previous Preset Button" },
+                { 190, 100, "Next Preset Button" },
+                { 100, 265, "transX Button" },
+                { 100, 280, "Knob1" },
+                { 352, 270, "Knob3" },
+                { 357, 270, "Knob4" },
+                { 496, 100, "AutoGain Button" } };
+
+    reopen();
+
+    for (const auto scale : { 0.5f, 1.0f, 1.5f })
+    {
+        editor->setSize (juce::roundToInt (900 * scale), juce::roundToInt (388 * scale));
+
+        for (const auto& c : cases)
+            EXPECT_EQ (editor->getComponentAt (juce::Point (c.x, c.y) * scale)->getName(), c.name) << "at " << scale;
+    }
+}
+
+TEST_F (Editor, ResizingKeepsTheLimitsAndTheProportionAndComesBackOnReopening)
+{
+    const struct
+    {
+        int draggedToWidth;
+        const char *size, *reopened;
+    } cases[] { { 100, "450 x 194", "450 x 194" },
+                { 3000, "1350 x 582", "1350 x 582" },
+                { 1000, "1000 x 431", "1000 x 431" },
+                { 1100, "1100 x 474", "1099 x 474" } };
+
+    reopen();
+    EXPECT_EQ (size(), "900 x 388");
+    EXPECT_TRUE (editor->isResizable() && editor->resizableCorner != nullptr);
+
+    for (const auto& c : cases)
+    {
+        editor->setBoundsConstrained (editor->getBounds().withWidth (c.draggedToWidth));
+        EXPECT_EQ (size(), c.size);
+
+        reopen();
+        EXPECT_EQ (size(), c.reopened);
+    }
+}
+
+TEST_F (Editor, AStoredRatioThatGivesNoUsableWindowCountsAsOne)
+{
+    for (const auto* stored : { "0", "-1", "nan", "inf", "1e-9", "1e5", "1e300", "large" })
+    {
+        editor.reset();
+        storeSizeRatio (stored);
+        reopen();
+        EXPECT_EQ (size(), "900 x 388") << stored;
+    }
+
+    editor.reset();
+    storeSizeRatio ("2");
+    reopen();
+    EXPECT_EQ (size(), "1800 x 776");
+}
+
+} // namespace trevantix::test
