@@ -6,7 +6,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 declare -A packages=(
     [build]="g++ cmake ninja-build ccache pkg-config juce-modules-source libgtest-dev libgmock-dev
-             libxcomposite-dev libxcursor-dev libxrender-dev"
+             libbenchmark-dev libxcomposite-dev libxcursor-dev libxrender-dev"
     [display]="xvfb xauth fontconfig fonts-dejavu-core"
     [format]="git clang-format"
     [artwork]="g++ cmake ninja-build pkg-config libcairo2-dev fonts-inter"
