@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace trevantix::test
 {
@@ -22,6 +23,24 @@ public:
 
 private:
     std::filesystem::path home;
+};
+
+/** A file or folder of the build that tests open. The build may lie where only root can go, so a ScratchUser takes a
+    copy along when it gives up root's rights. Define these at namespace scope, so that they exist by then.
+*/
+class BuildProduct
+{
+public:
+    explicit BuildProduct (const std::filesystem::path& builtPath);
+
+    BuildProduct (const BuildProduct&) = delete;
+    BuildProduct& operator= (const BuildProduct&) = delete;
+
+    std::string path() const { return location.string(); }
+
+private:
+    friend class ScratchUser;
+    mutable std::filesystem::path location;
 };
 
 } // namespace trevantix::test

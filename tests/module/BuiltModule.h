@@ -1,0 +1,48 @@
+#pragma once
+
+#include "tests/support/ScratchUser.h"
+#include "tests/support/Signals.h"
+#include "tools/host/HostedPlugin.h"
+
+namespace trevantix::test
+{
+
+inline const BuildProduct builtModule (TREVANTIX_MODULE_PATH);
+
+/** An instance from the built module, with settings such as "Threshold=20". */
+inline host::HostedPlugin loadModule (const juce::StringArray& settings = {})
+{
+    host::HostedPlugin plugin (juce::File (builtModule.path()));
+
+    for (const auto& setting : settings)
+        plugin.set (setting);
+
+    return plugin;
+}
+
+inline juce::AudioBuffer<float> onEveryChannel (const Signal& signal, int numChannels)
+{
+    juce::AudioBuffer<float> audio (numChannels, static_cast<int> (signal.size()));
+
+    for (int channel = 0; channel < numChannels; ++channel)
+        audio.copyFrom (channel, 0, signal.data(), audio.getNumSamples());
+
+    return audio;
+}
+
+inline Signal lastChannel (const juce::AudioBuffer<float>& audio)
+{
+    const auto* samples = audio.getReadPointer (audio.getNumChannels() - 1);
+    return { samples, samples + audio.getNumSamples() };
+}
+
+/** Prepares the plug-in for 48 kHz, plays the signal on every channel and returns the last channel. */
+inline Signal play (host::HostedPlugin& plugin, const Signal& input, int numChannels = 2)
+{
+    auto audio = onEveryChannel (input, numChannels);
+    plugin.prepare (48000, numChannels);
+    plugin.process (audio);
+    return lastChannel (audio);
+}
+
+} // namespace trevantix::test
