@@ -8,6 +8,7 @@ declare -A packages=(
     [build]="g++ cmake ninja-build ccache pkg-config juce-modules-source libgtest-dev libgmock-dev
              libbenchmark-dev libxcomposite-dev libxcursor-dev libxrender-dev"
     [display]="xvfb xauth fontconfig fonts-dejavu-core"
+    [ardour]="ardour"
     [format]="git clang-format"
     [artwork]="g++ cmake ninja-build pkg-config libcairo2-dev fonts-inter"
 )
@@ -54,4 +55,16 @@ build() {
     echo "Building the $preset preset"
     quietly cmake --preset "$preset"
     quietly cmake --build --preset "$preset" ${1:+--target "$@"}
+}
+
+# Gives the rest of the script an empty HOME, so that the plug-in keeps out of the real Documents folder.
+use_scratch_home() {
+    local authority=${XAUTHORITY:-$HOME/.Xauthority}
+
+    scratch_home=$(mktemp -d)
+    trap 'rm -rf "$scratch_home"' EXIT
+
+    unset XDG_{CACHE,CONFIG,DATA}_HOME
+    export HOME=$scratch_home XAUTHORITY=$scratch_home/.Xauthority
+    [[ ! -r $authority ]] || cp "$authority" "$XAUTHORITY"
 }
