@@ -39,17 +39,23 @@ protected:
         const auto output = process.readAllProcessOutput();
         EXPECT_TRUE (process.waitForProcessToFinish (60'000));
 
-        return { process.getExitCode(), output.toStdString() };
+        const auto debugBanner = juce::SystemStats::getJUCEVersion() + "\n";
+        return { process.getExitCode(), output.replace (debugBanner, "").toStdString() };
     }
 
     juce::File file (juce::StringRef name) const { return folder.getChildFile (name); }
 
-    std::map<juce::String, juce::MemoryBlock> folderContent() const
+    /** Everything in the folder by name, with a hash of its bytes. */
+    std::map<std::string, size_t> folderContent() const
     {
-        std::map<juce::String, juce::MemoryBlock> content;
+        std::map<std::string, size_t> content;
 
         for (const auto& child : folder.findChildFiles (juce::File::findFilesAndDirectories, true))
-            child.loadFileAsData (content[child.getFullPathName()]);
+        {
+            juce::MemoryBlock bytes;
+            child.loadFileAsData (bytes);
+            content[child.getRelativePathFrom (folder).toStdString()] = bytes.toBase64Encoding().hash();
+        }
 
         return content;
     }
@@ -156,7 +162,7 @@ TEST_F (HostTool, AMistakeGetsOneLineAndTouchesNoFile)
         EXPECT_EQ (exitCode, 1u);
         EXPECT_THAT (output, HasSubstr (message));
         EXPECT_EQ (std::ranges::count (output, '\n'), 1) << output;
-        EXPECT_TRUE (folderContent() == before);
+        EXPECT_EQ (folderContent(), before);
     }
 }
 
