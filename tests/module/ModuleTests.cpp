@@ -1,11 +1,19 @@
+#include "editor/Layout.h"
 #include "tests/module/BuiltModule.h"
+#include "tests/support/MessageLoop.h"
+#include "tools/host/EditorWindow.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace trevantix::test
 {
 namespace
 {
+
+juce::File documents()
+{
+    return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+}
 
 std::vector<std::string> shownValues (const host::HostedPlugin& plugin)
 {
@@ -15,6 +23,16 @@ std::vector<std::string> shownValues (const host::HostedPlugin& plugin)
         values.push_back (parameter->getCurrentValueAsText().toStdString());
 
     return values;
+}
+
+/** Empties the scratch user's Documents folder of what earlier tests left, and returns the place of the first preset.
+ */
+juce::File removeDefaultPreset()
+{
+    const auto maker = documents().getChildFile ("MarrowPeak");
+    EXPECT_TRUE (maker.deleteRecursively());
+
+    return maker.getChildFile ("Presets/Trevantix/Default.vlp");
 }
 
 } // namespace
@@ -103,9 +121,7 @@ TEST (Module, TellsTheHostWhenTheLatencyChangesDuringPlayback)
     plugin.set ("OverSampling=2x");
     plugin.process (audio);
 
-    for (int tries = 0; tries < 500 && plugin->getLatencySamples() == 0; ++tries)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
-
+    runLoopUntil ([&] { return plugin->getLatencySamples() != 0; });
     EXPECT_EQ (plugin->getLatencySamples(), 3);
 }
 
@@ -124,6 +140,53 @@ TEST (Module, ItsStateGivesAnotherInstanceTheSameSettingsAndSound)
     const auto input = sine (0.5, 100, 48000, 0.5);
     EXPECT_EQ (shownValues (restored), shownValues (original));
     EXPECT_LT (peakDifferenceDb (play (restored, input), play (original, input)), -100);
+}
+
+TEST (Module, TheFirstInstanceWritesTheDefaultPreset)
+{
+    const auto preset = removeDefaultPreset();
+    loadModule();
+
+    juce::MemoryBlock content;
+    ASSERT_TRUE (preset.loadFileAsData (content));
+    EXPECT_TRUE (juce::ValueTree::readFromData (content.getData(), content.getSize()).hasType ("Trevantix"));
+}
+
+TEST (Module, WorksWithoutAPresetFolder)
+{
+#if JUCE_WINDOWS
+    GTEST_SKIP() << "Windows ignores a folder's read-only attribute";
+#endif
+
+    const auto preset = removeDefaultPreset();
+    ASSERT_TRUE (documents().createDirectory() && documents().setReadOnly (true));
+    auto plugin = loadModule();
+    documents().setReadOnly (false);
+
+    EXPECT_FALSE (preset.exists());
+    EXPECT_NEAR (rmsDb (tail (play (plugin, sine (0.5, 1000, 48000, 1.0)), 48000, 0.5)), -8.03, 0.05);
+}
+
+TEST (Module, TheEditorOpensInTheHostsWindowAgainAndAgain)
+{
+    if (! host::EditorWindow::hasDisplay())
+        GTEST_SKIP() << "There is no display";
+
+    auto plugin = loadModule ({ "Threshold=20", "Ratio=3" });
+    const auto before = shownValues (plugin);
+
+    for (int round = 0; round < 3; ++round)
+    {
+        const host::EditorWindow window (plugin);
+        play (plugin, sine (0.5, 1000, 48000, 0.1));
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (100); // Lets it paint, and its needles move
+
+        const auto* editor = plugin->getActiveEditor();
+        ASSERT_NE (editor, nullptr);
+        EXPECT_NEAR (editor->getWidth() * layout::designHeight / layout::designWidth, editor->getHeight(), 1);
+    }
+
+    EXPECT_EQ (shownValues (plugin), before);
 }
 
 } // namespace trevantix::test
