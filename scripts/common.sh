@@ -9,6 +9,7 @@ declare -A packages=(
              libbenchmark-dev libxcomposite-dev libxcursor-dev libxrender-dev"
     [display]="xvfb xauth fontconfig fonts-dejavu-core"
     [ardour]="ardour"
+    [windows]="g++-mingw-w64-x86-64-posix libz-mingw-w64-dev libstb-dev googletest wine wine64"
     [format]="git clang-format"
     [artwork]="g++ cmake ninja-build pkg-config libcairo2-dev fonts-inter"
 )

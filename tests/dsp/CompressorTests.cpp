@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
 #include <limits>
 
 namespace trevantix::test
@@ -237,16 +236,14 @@ TEST (InputHighPass, AddsNoRumbleAtAnyRate)
 
 TEST (InputHighPass, LeavesTheThreadFlushingDenormalsOnlyWhenItRuns)
 {
-    if (! TREVANTIX_HAS_SSE)
-        GTEST_SKIP() << "The library sets the floating-point mode on x86 only";
-
+#if TREVANTIX_HAS_SSE
     const auto isFlushing = []
     {
         volatile auto smallest = std::numeric_limits<float>::min();
         return smallest / 2 == 0.0f;
     };
 
-    std::fesetenv (FE_DFL_ENV);
+    _mm_setcsr (_MM_MASK_MASK); // The mode that a thread starts in
     CompressorFloat compressor;
 
     run (compressor, { 1.0f });
@@ -255,6 +252,9 @@ TEST (InputHighPass, LeavesTheThreadFlushingDenormalsOnlyWhenItRuns)
     compressor.setInputHighPass (0);
     run (compressor, { 1.0f });
     EXPECT_TRUE (isFlushing());
+#else
+    GTEST_SKIP() << "The library sets the floating-point mode on x86 only";
+#endif
 }
 
 } // namespace trevantix::test
