@@ -9,6 +9,18 @@ namespace trevantix::test
 
 inline const BuildProduct builtModule (TREVANTIX_MODULE_PATH);
 
+/** The one library in the bundle. */
+inline juce::File moduleBinary()
+{
+    return juce::File (builtModule.path()).findChildFiles (juce::File::findFiles, true, "*.so;*.vst3").getFirst();
+}
+
+inline const juce::StringArray everythingChanged {
+    "Wet/Dry=25",         "Input Gain=3",    "Threshold=18",   "Ratio=3",  "Attack=2",
+    "Release=6",          "Makeup Gain=-2",  "Freq=4",         "Lift=1.5", "AutoGain Power=on",
+    "sideChain Power=on", "transX Power=on", "OverSampling=4x"
+};
+
 /** An instance from the built module, with settings such as "Threshold=20". */
 inline host::HostedPlugin loadModule (const juce::StringArray& settings = {})
 {

@@ -127,9 +127,7 @@ TEST (Module, TellsTheHostWhenTheLatencyChangesDuringPlayback)
 
 TEST (Module, ItsStateGivesAnotherInstanceTheSameSettingsAndSound)
 {
-    auto original = loadModule ({ "Wet/Dry=25", "Input Gain=3", "Threshold=18", "Ratio=3", "Attack=2", "Release=6",
-                                  "Makeup Gain=-2", "Freq=4", "Lift=1.5", "AutoGain Power=on", "sideChain Power=on",
-                                  "transX Power=on", "OverSampling=4x" });
+    auto original = loadModule (everythingChanged);
     juce::MemoryBlock state;
     original->getStateInformation (state);
 
