@@ -15,6 +15,12 @@ struct IPluginCompatibility : FUnknown
     virtual tresult PLUGIN_API getCompatibilityJSON (IBStream*) = 0;
 };
 
+// The module's class has the interface's layout but not its C++ type, which the sanitizer would hold against it.
+[[gnu::no_sanitize ("vptr")]] static tresult writeCompatibility (void* object, IBStream& json)
+{
+    return static_cast<IPluginCompatibility*> (object)->getCompatibilityJSON (&json);
+}
+
 class Factory : public testing::Test
 {
 protected:
@@ -83,8 +89,9 @@ TEST_F (Factory, TheCompatibilityClassReplacesNoOlderPlugin)
     void* object = nullptr;
     ASSERT_EQ (factory->createInstance (info.cid, interfaceId.toTUID(), &object), kResultOk);
 
+    const auto owner = owned (static_cast<FUnknown*> (object));
     MemoryStream json;
-    EXPECT_EQ (owned (static_cast<IPluginCompatibility*> (object))->getCompatibilityJSON (&json), kResultOk);
+    EXPECT_EQ (writeCompatibility (object, json), kResultOk);
     EXPECT_EQ (std::string (json.getData(), static_cast<size_t> (json.getSize())), "[]");
 }
 

@@ -1,5 +1,6 @@
 #include "tests/presets/PresetFixture.h"
 
+#include <fstream>
 #include <thread>
 
 namespace trevantix::test
@@ -183,7 +184,7 @@ TEST_F (PresetSelector, ARefusedDeleteChangesNothing)
     pick (kick);
 
     // Windows refuses to delete an open file, Linux one in a read-only folder.
-    const juce::FileInputStream inUse (file ("Kick.vlp"));
+    const std::ifstream inUse (file ("Kick.vlp").getFullPathName().toStdString());
     folder.setReadOnly (true);
     box->deleteSelectedPreset();
 
