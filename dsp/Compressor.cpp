@@ -68,8 +68,12 @@ template <typename Sample>
 void BasicCompressor<Sample>::setInputHighPass (int index) noexcept
 {
     engine->inputHighPassOn = index == tables::activeHighPassIndex;
-    engine->filterFrequency = row (tables::inputHighPassHz, index);
-    engine->redesignInputFilter();
+
+    if (const Sample frequency = row (tables::inputHighPassHz, index); frequency != engine->filterFrequency)
+    {
+        engine->filterFrequency = frequency;
+        engine->redesignInputFilter();
+    }
 }
 
 template class BasicCompressor<float>;

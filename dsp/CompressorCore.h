@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/AttackReleaseSmoother.h"
+#include "dsp/Decibels.h"
 #include "dsp/OnePoleSmoother.h"
 #include "dsp/Saturator.h"
 
@@ -41,7 +42,7 @@ public:
             saturator.process (left, right);
         }
 
-        const auto gain = std::pow (Sample (10), gainReductionDb / 20);
+        const auto gain = dbToGain (gainReductionDb);
         *left *= gain;
         *right *= gain;
     }
@@ -82,10 +83,10 @@ protected:
 private:
     Sample levelDb (Sample detector) noexcept
     {
-        if (rmsDetection)
-            detector = std::sqrt (std::max (rmsSmoother.step (detector * detector), Sample (0)));
+        const auto square = detector * detector;
+        const auto power = rmsDetection ? rmsSmoother.step (square) : square;
 
-        return detector < floorLinear ? floorDb : 20 * std::log10 (detector);
+        return power < floorLinear * floorLinear ? floorDb : powerToDb (power);
     }
 
     /** The reduction that a steady level asks for, as 0 dB or more. Steps the threshold and ratio smoothers. */

@@ -28,15 +28,13 @@ public:
         {
             flushDenormalsToZero();
             *left = static_cast<Sample> (filterLeft.process (*left));
-            flushDenormalsToZero();
             *right = static_cast<Sample> (filterRight.process (*right));
         }
 
         trackCrest (this->detectorValue (*left, *right, key));
-        const auto crest = crestDb();
 
         if (autoRelease)
-            this->envelopeA.setReleaseMs (releaseSmoother.step (releaseTargetMs (crest)));
+            this->envelopeA.setReleaseMs (releaseSmoother.step (releaseTargetMs()));
 
         this->computeGain (left, right, key);
 
@@ -76,15 +74,11 @@ private:
         meanSquare += (square - meanSquare) * crestCoefficient;
     }
 
-    Sample crestDb() const noexcept
-    {
-        return meanSquare == 0 ? 0 : 20 * std::log10 (std::sqrt (peakSquare / meanSquare));
-    }
-
     /** Peaky material gets a short release, steady material a long one. */
-    Sample releaseTargetMs (Sample crest) const noexcept
+    Sample releaseTargetMs() const noexcept
     {
-        return crest > 0 ? releaseMinMs + (releaseMaxMs - releaseMinMs) / (crest + 1) : releaseMaxMs;
+        const auto crestDb = meanSquare == 0 ? 0 : powerToDb (peakSquare / meanSquare);
+        return crestDb > 0 ? releaseMinMs + (releaseMaxMs - releaseMinMs) / (crestDb + 1) : releaseMaxMs;
     }
 };
 

@@ -15,7 +15,10 @@ inline void flushDenormalsToZero() noexcept
 {
 #if TREVANTIX_HAS_SSE
     constexpr auto flushToZeroAndDenormalsAreZero = 0x8040u;
-    _mm_setcsr (_mm_getcsr() | flushToZeroAndDenormalsAreZero);
+
+    // Writing the register stalls the processor, so it is left alone when it is already set.
+    if (const auto mode = _mm_getcsr(); (mode & flushToZeroAndDenormalsAreZero) != flushToZeroAndDenormalsAreZero)
+        _mm_setcsr (mode | flushToZeroAndDenormalsAreZero);
 #endif
 }
 

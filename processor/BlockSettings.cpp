@@ -1,43 +1,38 @@
 #include "processor/BlockSettings.h"
 
-#include "processor/Parameters.h"
-
 namespace trevantix
 {
-
-BlockSettings BlockSettings::read (const juce::AudioProcessorValueTreeState& tree)
+namespace
 {
-    const auto raw = [&] (const char* id)
-    {
-        return tree.getRawParameterValue (id)->load();
-    };
 
-    const auto stepIndex = [&] (const parameters::Knob& knob) -> std::optional<int>
-    {
-        const auto value = raw (knob.id);
+std::optional<int> stepIndex (float value, const parameters::Knob& knob) noexcept
+{
+    if (value >= knob.minimum && value <= knob.maximum && value == std::floor (value))
+        return static_cast<int> (value - knob.minimum);
 
-        if (value >= knob.minimum && value <= knob.maximum && value == std::floor (value))
-            return static_cast<int> (value - knob.minimum);
+    return {};
+}
 
-        return {};
-    };
+} // namespace
 
-    const auto inputGainDb = raw (parameters::inputGain.id);
-    const auto freqIndex = stepIndex (parameters::freq);
+BlockSettings SettingsReader::read() const noexcept
+{
+    const auto inputGainDb = inputGain.load();
+    const auto freqIndex = stepIndex (freq, parameters::freq);
 
-    return { .oversamplingIndex = juce::roundToInt (raw (parameters::oversamplingId)),
-             .autoGainOn = raw (parameters::autoGain.id) != 0.0f,
-             .sideChainOn = raw (parameters::sideChain.id) != 0.0f,
-             .transXOn = raw (parameters::transX.id) != 0.0f,
-             .dryShare = raw (parameters::wetDry.id) / 100.0f,
+    return { .oversamplingIndex = juce::roundToInt (oversampling.load()),
+             .autoGainOn = autoGain != 0.0f,
+             .sideChainOn = sideChain != 0.0f,
+             .transXOn = transX != 0.0f,
+             .dryShare = wetDry / 100.0f,
              .inputGainDb = inputGainDb,
-             .thresholdDb = parameters::thresholdDbFor (raw (parameters::threshold.id), inputGainDb),
-             .ratioIndex = stepIndex (parameters::ratio),
-             .attackIndex = stepIndex (parameters::attack),
-             .releaseIndex = stepIndex (parameters::release),
-             .makeupDb = raw (parameters::makeupGain.id),
+             .thresholdDb = parameters::thresholdDbFor (threshold, inputGainDb),
+             .ratioIndex = stepIndex (ratio, parameters::ratio),
+             .attackIndex = stepIndex (attack, parameters::attack),
+             .releaseIndex = stepIndex (release, parameters::release),
+             .makeupDb = makeupGain,
              .freqRow = freqIndex ? freqRows[static_cast<size_t> (*freqIndex)] : fallbackFreqRow,
-             .liftGain = raw (parameters::lift.id) };
+             .liftGain = lift };
 }
 
 } // namespace trevantix

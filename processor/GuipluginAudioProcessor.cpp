@@ -21,12 +21,11 @@ GuipluginAudioProcessor::GuipluginAudioProcessor()
                           .withInput ("Input", juce::AudioChannelSet::stereo(), true)
                           .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       liftFilterLeft (makeFlatPeakFilter()),
-      liftFilterRight (makeFlatPeakFilter())
+      liftFilterRight (makeFlatPeakFilter()),
+      valueTreeState (
+          std::make_unique<juce::AudioProcessorValueTreeState> (*this, nullptr, getName(), createParameterLayout()))
 {
     keyFilter.setMode (juce::dsp::LadderFilterMode::HPF24);
-
-    valueTreeState =
-        std::make_unique<juce::AudioProcessorValueTreeState> (*this, nullptr, getName(), createParameterLayout());
 
     // Last, because it may ask for the state to write the Default preset.
     presetManager = std::make_unique<ProcessorPresetManager> (*this, *valueTreeState, getPresetFolder(), ".vlp");

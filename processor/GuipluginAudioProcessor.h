@@ -2,6 +2,7 @@
 
 #include "dsp/Compressor.h"
 #include "presets/ProcessorPresetManager.h"
+#include "processor/BlockSettings.h"
 #include "processor/EnvelopeFollower.h"
 #include "processor/MeterLevels.h"
 #include "processor/PeakFollower.h"
@@ -12,8 +13,6 @@
 
 namespace trevantix
 {
-
-struct BlockSettings;
 
 /** One instance of the effect. Its audio path is in SignalPath.cpp, its state chunk in State.cpp. */
 class GuipluginAudioProcessor final : public juce::AudioProcessor
@@ -82,7 +81,7 @@ private:
     void configureGains (const BlockSettings&);
     void configureCompressor (const BlockSettings&);
     void configureFilters (const BlockSettings&);
-    void compressAndColour (Block processed, Block key, const BlockSettings&);
+    void compressAndLift (Block processed, Block key, const BlockSettings&);
     void publishInputLevels (const juce::AudioBuffer<float>&);
     void publishNeedle();
 
@@ -91,6 +90,7 @@ private:
     juce::dsp::LadderFilter<float> keyFilter;
 
     std::unique_ptr<juce::AudioProcessorValueTreeState> valueTreeState;
+    const SettingsReader settingsReader { *valueTreeState };
     std::unique_ptr<ProcessorPresetManager> presetManager;
 
     float envelopeAttackSeconds = 0.01f, envelopeReleaseSeconds = 0.05f;

@@ -17,8 +17,8 @@ inline double gainFromReduction (double gainReductionDb)
 /** The needle's travel, 0 to 1. It rests at 0.7419 and falls as the reduction grows. */
 inline float positionFromGain (double v)
 {
-    const auto position = 0.000265126 + 0.3941142 * v + 1.47376 * (v * v) - 2.784559 * std::pow (v, 3.0)
-                          + 3.744436 * std::pow (v, 4.0) - 1.828593 * std::pow (v, 5.0);
+    const auto position =
+        0.000265126 + v * (0.3941142 + v * (1.47376 + v * (-2.784559 + v * (3.744436 - v * 1.828593))));
 
     return std::clamp (static_cast<float> (position), 0.0f, 1.0f);
 }

@@ -35,7 +35,7 @@ public:
         if (ring.empty())
             return 0.0f;
 
-        return std::sqrt (std::accumulate (ring.begin(), ring.end(), 0.0f) / static_cast<float> (ring.size()));
+        return std::sqrt (std::reduce (ring.begin(), ring.end()) / static_cast<float> (ring.size()));
     }
 
 private:

@@ -1,4 +1,3 @@
-#include "processor/BlockSettings.h"
 #include "processor/GuipluginAudioProcessor.h"
 #include "processor/NeedleScale.h"
 
@@ -11,27 +10,39 @@ namespace
 
 constexpr auto gainRampSeconds = 0.02;
 constexpr auto meterWindowMs = 300;
+constexpr auto sampleLimit = 1.0e6f;
 constexpr auto outputTrimDb = 1.0f;
 constexpr auto sideChainThresholdOffsetDb = -10.0f;
 
-/** One infinite or enormous sample would stay in the state of the filters and detectors for good. */
-void removeBadSamples (juce::AudioBuffer<float>& buffer)
+template <typename Function>
+void transformSamples (juce::dsp::AudioBlock<float> block, Function function)
 {
-    constexpr auto limit = 1.0e6f;
+    for (size_t channel = 0; channel < block.getNumChannels(); ++channel)
+        for (auto& sample : std::span (block.getChannelPointer (channel), block.getNumSamples()))
+            sample = function (sample);
+}
 
-    for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
-        for (auto& sample : std::span (buffer.getWritePointer (channel), static_cast<size_t> (buffer.getNumSamples())))
-            sample = std::isfinite (sample) ? std::clamp (sample, -limit, limit) : 0.0f;
+/** One infinite or enormous sample would stay in the state of the filters and detectors for good. */
+void removeBadSamples (juce::dsp::AudioBlock<float> block)
+{
+    transformSamples (block,
+                      [] (float x) { return std::isfinite (x) ? std::clamp (x, -sampleLimit, sampleLimit) : 0.0f; });
 }
 
 /** Maps 1 to 1 and stays below 2; small signals gain 2.1 dB. */
-float transX (float x)
+void applyTransX (juce::dsp::AudioBlock<float> block)
 {
-    return 2.0f * (0.63661975f * std::atan (x));
+    transformSamples (block, [] (float x) { return 2.0f * (0.63661975f * std::atan (x)); });
 }
 
 void applyGain (juce::dsp::Gain<float>& gain, juce::dsp::AudioBlock<float> block)
 {
+    if (! gain.isSmoothing())
+    {
+        block *= gain.getGainLinear();
+        return;
+    }
+
     // Gain keeps a float for each frame on the stack, which a long block at 8x would overflow.
     constexpr size_t maxFrames = 4096;
 
@@ -77,14 +88,19 @@ void GuipluginAudioProcessor::prepareOversamplers (size_t numChannels)
     using Oversampling = juce::dsp::Oversampling<float>;
     constexpr auto maximumQuality = true, integerLatency = false;
 
-    const auto numStages = BlockSettings::read (*valueTreeState).oversamplingIndex;
+    const auto numStages = settingsReader.read().oversamplingIndex;
 
-    for (auto* oversampler : { &mainOversampler, &keyOversampler, &dryOversampler })
+    const auto makeOversampler = [&] (size_t width)
     {
-        *oversampler = std::make_unique<Oversampling> (numChannels, numStages, Oversampling::filterHalfBandPolyphaseIIR,
-                                                       maximumQuality, integerLatency);
-        (*oversampler)->initProcessing (static_cast<size_t> (maximumBlockSize));
-    }
+        auto oversampler = std::make_unique<Oversampling> (width, numStages, Oversampling::filterHalfBandPolyphaseIIR,
+                                                           maximumQuality, integerLatency);
+        oversampler->initProcessing (static_cast<size_t> (maximumBlockSize));
+        return oversampler;
+    };
+
+    mainOversampler = makeOversampler (numChannels);
+    keyOversampler = makeOversampler (1); // The detector hears only the key's first channel
+    dryOversampler = makeOversampler (numChannels);
 
     lastOversamplingIndex = numStages;
     setLatencySamples (static_cast<int> (mainOversampler->getLatencyInSamples()));
@@ -138,7 +154,7 @@ void GuipluginAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, ju
     for (auto channel = getTotalNumInputChannels(); channel < numChannels; ++channel)
         buffer.clear (channel, 0, numSamples);
 
-    const auto settings = BlockSettings::read (*valueTreeState);
+    const auto settings = settingsReader.read();
 
     if (settings.oversamplingIndex != lastOversamplingIndex)
         prepareToPlay (getSampleRate(), getBlockSize());
@@ -159,16 +175,19 @@ void GuipluginAudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, co
     configureFilters (settings);
 
     Block host (buffer);
-    removeBadSamples (buffer);
+    removeBadSamples (host);
     applyGain (inputGain, host);
 
     auto processed = mainOversampler->processSamplesUp (host);
-    auto key = keyOversampler->processSamplesUp (host);
+    auto key = keyOversampler->processSamplesUp (host.getSingleChannelBlock (0));
     auto dry = dryOversampler->processSamplesUp (host);
     publishInputLevels (buffer);
 
     keyFilter.process (juce::dsp::ProcessContextReplacing (key));
-    compressAndColour (processed, key, settings);
+    compressAndLift (processed, key, settings);
+
+    if (settings.transXOn)
+        applyTransX (processed);
 
     applyGain (makeupGain, processed);
     applyGain (wetGain, processed);
@@ -216,42 +235,36 @@ void GuipluginAudioProcessor::configureFilters (const BlockSettings& settings)
     // ArrayCoefficients designs what Coefficients does, without allocating.
     const auto rate = getSampleRate() * static_cast<double> (mainOversampler->getOversamplingFactor());
 
-    for (auto* filter : { &liftFilterLeft, &liftFilterRight })
-        *filter->coefficients = juce::dsp::IIR::ArrayCoefficients<double>::makePeakFilter (
-            rate, row.liftCentreHz, row.liftQ, settings.liftGain);
+    const auto design = juce::dsp::IIR::ArrayCoefficients<double>::makePeakFilter (rate, row.liftCentreHz, row.liftQ,
+                                                                                   settings.liftGain);
+
+    *liftFilterLeft.coefficients = design;
+    *liftFilterRight.coefficients = design;
 }
 
-void GuipluginAudioProcessor::compressAndColour (Block processed, Block key, const BlockSettings& settings)
+void GuipluginAudioProcessor::compressAndLift (Block processed, Block key, const BlockSettings& settings)
 {
     auto* left = processed.getChannelPointer (0);
     auto* right = processed.getNumChannels() > 1 ? processed.getChannelPointer (1) : nullptr;
-    auto* keySamples = key.getChannelPointer (0);
+    const auto* keySamples = key.getChannelPointer (0);
 
-    const auto colour = [&] (float& sample, juce::dsp::IIR::Filter<double>& liftFilter)
-    {
-        sample = static_cast<float> (liftFilter.processSample (sample));
-
-        if (settings.transXOn)
-            sample = transX (sample);
-    };
+    compressor.setSideChain (settings.sideChainOn);
 
     for (size_t i = 0; i < processed.getNumSamples(); ++i)
     {
-        keySamples[i] *= settings.freqRow.keyGain;
-        const auto keySample = settings.sideChainOn ? keySamples[i] : 0.0f;
-        compressor.setSideChain (settings.sideChainOn);
+        const auto keySample = settings.sideChainOn ? keySamples[i] * settings.freqRow.keyGain : 0.0f;
 
         if (right != nullptr)
         {
             compressor.processStereo (left + i, right + i, keySample);
-            colour (left[i], liftFilterLeft);
-            colour (right[i], liftFilterRight);
+            right[i] = static_cast<float> (liftFilterRight.processSample (right[i]));
         }
         else
         {
             compressor.processMono (left + i, keySample);
-            colour (left[i], liftFilterLeft);
         }
+
+        left[i] = static_cast<float> (liftFilterLeft.processSample (left[i]));
     }
 }
 
