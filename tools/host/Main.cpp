@@ -153,6 +153,12 @@ int main (int argc, char** argv)
 {
     const juce::ScopedJuceInitialiser_GUI juce;
 
+    // JUCE survives X errors, such as those of a missing window manager, only when it believes it is an application.
+    juce::JUCEApplicationBase::createInstance = []() -> juce::JUCEApplicationBase*
+    {
+        return nullptr;
+    };
+
     try
     {
         trevantix::host::run (trevantix::host::Options ({ argv, static_cast<size_t> (argc) }));
