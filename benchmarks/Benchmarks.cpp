@@ -73,7 +73,7 @@ void openEditor (benchmark::State& state)
     {
         juce::ImageCache::releaseUnusedImages();
 
-        const std::unique_ptr<juce::AudioProcessorEditor> editor (instance.processor.createEditorIfNeeded());
+        const OpenEditor editor (instance.processor.createEditorIfNeeded());
         editor->createComponentSnapshot (editor->getLocalBounds());
     }
 }

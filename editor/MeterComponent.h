@@ -12,7 +12,7 @@ class MeterComponent final : public juce::Component, public juce::Timer
 {
 public:
     /** The levels must outlive the meter. */
-    MeterComponent (MeterLevels* left, MeterLevels* right);
+    MeterComponent (MeterLevels* leftLevels, MeterLevels* rightLevels);
 
     void resized() override;
     void timerCallback() override;

@@ -63,7 +63,7 @@ struct Soak : PresetFixture
     std::mutex preparing; // A host never prepares during a block
     std::atomic<int> numBlocks { 0 };
     juce::MemoryBlock chunk;
-    std::unique_ptr<juce::AudioProcessorEditor> editor;
+    OpenEditor editor;
 };
 
 TEST_F (Soak, AudioStaysFiniteWhileEverythingElseHappens)

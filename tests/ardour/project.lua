@@ -26,6 +26,7 @@ function project.expect_level (what, track, processor, expected_db)
     assert (math.abs (level_db - expected_db) <= 0.05, "The level is wrong")
 end
 
+-- Like the level with the defaults, this comes from the model in tests/processor/ReferenceModel.h.
 project.compressed_db = -16.69
 
 return project

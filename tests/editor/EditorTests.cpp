@@ -39,6 +39,7 @@ struct Editor : PresetFixture
         editor->setVisible (true);
     }
 
+    /** An unnamed child is found by its exact type, since a PresetBox is a ComboBox too. */
     template <typename Widget>
     Widget& child (const juce::String& name = {})
     {
@@ -98,7 +99,7 @@ struct Editor : PresetFixture
         return strip.getClippedImage ({ 0, frame * frameHeight, strip.getWidth(), frameHeight });
     }
 
-    std::unique_ptr<juce::AudioProcessorEditor> editor;
+    OpenEditor editor;
 };
 
 const std::pair<const char*, const char*> switches[] { { "AutoGain Button", "AutoGain power" },
@@ -239,6 +240,18 @@ TEST_F (Editor, BothNeedlesShowTheGainReductionAndNoLedMeterIsShown)
         EXPECT_TRUE (editor->getLocalBounds().contains (component->getBounds()));
 }
 
+TEST_F (Editor, TheBackgroundAndTheBoxesAreInPlace)
+{
+    reopen();
+    const juce::Rectangle logo (300, 20, 300, 40);
+
+    EXPECT_LE (largestDifference (snapshot (*editor).getClippedImage (logo),
+                                  frameOf ("TREVANTIX_png", 388, 0).getClippedImage (logo)),
+               2);
+    EXPECT_EQ (child<PresetBox>().getBounds().toString(), "75 55 150 30");
+    EXPECT_EQ (child<juce::ComboBox>().getBounds().toString(), "765 30 75 21");
+}
+
 TEST_F (Editor, WhereAreasOverlapTheLaterControlGetsTheClickAtAnyScale)
 {
     const struct
@@ -253,7 +266,14 @@ TEST_F (Editor, WhereAreasOverlapTheLaterControlGetsTheClickAtAnyScale)
                 { 100, 280, "Knob1" },
                 { 352, 270, "Knob3" },
                 { 357, 270, "Knob4" },
-                { 496, 100, "AutoGain Button" } };
+                { 496, 100, "AutoGain Button" },
+                { 740, 75, "sideChain Button" },
+                { 180, 290, "Knob2" },
+                { 530, 270, "Knob5" },
+                { 650, 270, "Knob6" },
+                { 770, 270, "Knob7" },
+                { 710, 135, "Knob8" },
+                { 785, 135, "Knob9" } };
 
     reopen();
 

@@ -37,6 +37,9 @@ inline juce::String paintedArea (const juce::Image& image)
 /** The largest difference in any channel of any pixel, from 0 to 255. */
 inline int largestDifference (const juce::Image& a, const juce::Image& b)
 {
+    if (a.getBounds() != b.getBounds())
+        return 255;
+
     auto largest = 0;
 
     for (int y = 0; y < a.getHeight(); ++y)

@@ -12,6 +12,18 @@ namespace trevantix::test
 /** Raw parameter values by ID. */
 using Values = std::map<std::string, float>;
 
+/** Closes an editor as a host must: the processor is told first. */
+struct EditorCloser
+{
+    void operator() (juce::AudioProcessorEditor* editor) const
+    {
+        editor->processor.editorBeingDeleted (editor);
+        delete editor;
+    }
+};
+
+using OpenEditor = std::unique_ptr<juce::AudioProcessorEditor, EditorCloser>;
+
 /** A processor, with the calls that a host would make of it. */
 struct Instance
 {

@@ -10,7 +10,7 @@ namespace trevantix::test
 
     On Linux the process gets a fresh home folder, which goes when this object does, and root becomes "nobody", so that
     file permissions count. Windows cannot redirect those folders for one process: there the constructor throws unless
-    TREVANTIX_DISPOSABLE_PROFILE is set, as scripts/test does for its own Wine prefix.
+    TREVANTIX_DISPOSABLE_PROFILE is set, as scripts/with-wine does for its own Wine prefix.
 */
 class ScratchUser
 {
