@@ -7,9 +7,12 @@ namespace trevantix
 namespace
 {
 
-/** Where the list holds this file or folder under any of its names, links included; -1 if nowhere. */
+/** Where the list holds this file or folder, under this name or else under any other; -1 if nowhere. */
 int indexOfSameFile (const juce::Array<juce::File>& files, const juce::File& file)
 {
+    if (const auto index = files.indexOf (file); index != -1)
+        return index;
+
     const auto pathOf = [] (const juce::File& f)
     {
         return std::filesystem::path (reinterpret_cast<const char8_t*> (f.getFullPathName().toRawUTF8()));
@@ -48,19 +51,29 @@ PresetBox::PresetBox (ProcessorPresetManager& presetManager)
     // Brings the tree up to date, so that a change from before this box existed is not taken for a new one.
     manager.valueTreeState.copyState();
 
-    bindStateValues();
-    state().addListener (this);
+    {
+        const std::scoped_lock lock (manager.stateMutex);
+        bindStateValues();
+        state().addListener (this);
+    }
+
     rebuildPresetMenu();
 }
 
 PresetBox::~PresetBox()
 {
+    const std::scoped_lock lock (manager.stateMutex);
     state().removeListener (this);
+
+    // These listen to the state too.
+    currentPresetValue.referTo ({});
+    modifiedValue.referTo ({});
 }
 
 void PresetBox::bindStateValues()
 {
     constexpr auto synchronously = true;
+    const std::scoped_lock lock (manager.stateMutex);
 
     currentPresetValue.referTo (state().getPropertyAsValue (manager.currentPresetId, nullptr, synchronously));
     modifiedValue.referTo (state().getPropertyAsValue (manager.presetModifiedId, nullptr, synchronously));
@@ -88,6 +101,7 @@ void PresetBox::refillMenu (juce::NotificationType notification)
     addFolderToMenu (*getRootMenu(), presetFolder);
     nextItemId = 1;
 
+    const std::scoped_lock lock (manager.stateMutex);
     showPreset (currentPresetValue.toString(), modifiedValue.getValue());
 }
 
@@ -139,7 +153,9 @@ void PresetBox::loadSelectedPreset()
 void PresetBox::savePresetAs()
 {
     const SafePointer<PresetBox> self (this);
-    const auto savedFile = manager.savePreset (this, {});
+
+    // This box is not excluded from the news: by the end of the dialog its address may be that of a new one.
+    const auto savedFile = manager.savePreset ({});
 
     if (self == nullptr)
         return;
@@ -159,6 +175,7 @@ void PresetBox::deleteSelectedPreset()
     if (! manager.deletePreset (getSelectedFile()))
         return;
 
+    const std::scoped_lock lock (manager.stateMutex);
     modifiedValue = false;
     currentPresetValue = juce::String();
 
@@ -215,7 +232,6 @@ void PresetBox::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifi
 
 void PresetBox::valueTreeRedirected (juce::ValueTree&)
 {
-    // Not deferred: only here does the parameter tree's lock keep a second restore from pulling the state away.
     bindStateValues();
 
     if (! juce::MessageManager::existsAndIsCurrentThread())
@@ -233,7 +249,9 @@ void PresetBox::showCurrentState()
 
 void PresetBox::showPreset (const juce::String& name, bool isModified)
 {
-    setText (name, juce::dontSendNotification);
+    // Setting the same text again would move the selection to the first of any namesakes.
+    if (getText() != name)
+        setText (name, juce::dontSendNotification);
 
     if (isModified)
         showMarker();

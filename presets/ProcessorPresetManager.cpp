@@ -93,6 +93,7 @@ juce::File ProcessorPresetManager::savePreset (juce::ValueTree::Listener* listen
     if (! replaceFile (file, preset))
         return {};
 
+    const std::scoped_lock lock (stateMutex);
     const juce::ScopedValueSetter saving (fileBeingSaved, file);
     markAsPreset (valueTreeState.state, name, listenerToExclude);
 
@@ -147,7 +148,8 @@ juce::File ProcessorPresetManager::askForFile (const juce::String& title, const 
     if (self != nullptr)
         return choice;
 
-    // If that was the last instance, JUCE would now shut down under the mouse event that we are still inside.
+    // That may have been the last instance, and JUCE would then shut down under the mouse event that we are still
+    // inside. So it stays up until the module is unloaded.
     static const juce::ScopedJuceInitialiser_GUI juceOutlivesTheEvent;
     return {};
 }

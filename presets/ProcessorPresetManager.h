@@ -2,6 +2,8 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <mutex>
+
 namespace trevantix
 {
 
@@ -62,6 +64,11 @@ public:
     juce::Array<juce::File> presetFiles; // In menu order; the PresetBox fills it
     const juce::File presetFolder;
     const juce::String presetExtension;
+
+    /** Hosts save and restore on any thread, and the parameter tree's own lock is private. This one is held for both,
+        and for every other use of the live state or its listeners. Never hold it over a dialog, nor take it in a
+        callback from the parameter tree's timer, which holds that other lock. */
+    std::recursive_mutex stateMutex;
 
     /** Shows the system's file dialog and returns the choice, with no path if it was cancelled. Tests replace it. */
     std::function<juce::File (const Dialog&)> showDialog;

@@ -66,6 +66,10 @@ void GuipluginAudioProcessor::getStateInformation (juce::MemoryBlock& destinatio
 {
     juce::MemoryOutputStream stream (destination, false);
 
+    // The manager is still missing while it writes the Default preset from its constructor.
+    const auto lock = presetManager != nullptr ? std::unique_lock (presetManager->stateMutex)
+                                               : std::unique_lock<std::recursive_mutex>();
+
     // The live tree follows the parameters only on a timer; copyState brings it up to date first.
     valueTreeState->copyState().writeToStream (stream);
 }
@@ -82,6 +86,7 @@ void GuipluginAudioProcessor::setStateInformation (const void* data, int sizeInB
     if (! tree.isValid())
         return;
 
+    const std::scoped_lock lock (presetManager->stateMutex);
     completeParameters (tree, *valueTreeState);
     valueTreeState->replaceState (tree);
 }

@@ -160,6 +160,8 @@ TEST_F (PresetSelector, SteppingWrapsAroundAndStartsAtTheEndsFromAModifiedState)
     EXPECT_EQ (view(), View ("Kick", none, 3));
     box->selectPreviousPreset();
     EXPECT_EQ (view(), View ("", none, 3));
+    EXPECT_EQ (box->getTextWhenNothingSelected(), "No Preset Selected");
+    EXPECT_EQ (box->getTextWhenNoChoicesAvailable(), "No Presets In Directory");
 }
 
 TEST_F (PresetSelector, DeleteRemovesOnlyTheSelectedFileAndKeepsTheSound)
@@ -212,6 +214,35 @@ TEST_F (PresetSelector, ASaveSelectsItsOwnFileAndLoadsNothing)
     EXPECT_EQ (view(), View ("Kick", kick, 6)) << "After a save that did not come from this box";
 }
 
+TEST_F (PresetSelector, ASaveSelectsItsOwnFileRatherThanALinkToIt)
+{
+#if JUCE_WINDOWS
+    GTEST_SKIP() << "Creating a link needs a privilege on Windows";
+#endif
+
+    file ("Snare.vlp").createSymbolicLink (file ("Alias.vlp"), false);
+    answers = { file ("Snare.vlp") };
+    box->savePresetAs();
+
+    EXPECT_EQ (box->getText(), "Snare");
+}
+
+TEST_F (PresetSelector, ABoxThatWasOpenedDuringTheDialogShowsTheSave)
+{
+    change (6);
+    answers = { file ("Tom.vlp") };
+
+    // At the same address, as the allocator may well place it.
+    duringDialog = [&]
+    {
+        std::destroy_at (box.get());
+        std::construct_at (box.get(), manager());
+    };
+    box->savePresetAs();
+
+    EXPECT_EQ (view(), View ("Tom", snare + 1, 6));
+}
+
 TEST_F (PresetSelector, AFailedSaveKeepsTheNameAndTheMarker)
 {
     file ("Snare.vlp").moveFileTo (file ("Tom.vlp")); // Inside, it is still called Snare
@@ -259,6 +290,10 @@ TEST_F (PresetSelector, ItFollowsTheHostsRestoreOnAnyThread)
         }
     }
 
+    pick (kick);
+    instance->restore (chunkOf ("Kick", false));
+    EXPECT_EQ (view(), View ("Kick", kick, 6)) << "The selection must not move to a namesake";
+
     instance->restore (chunkOf ("Snare", false));
     box->deleteSelectedPreset();
     EXPECT_EQ (currentName(), "") << "Delete must write to the restored tree";
@@ -275,7 +310,24 @@ TEST_F (PresetSelector, AChangeThatTheHostsSaveUncoversIsShownOnTheMessageThread
     EXPECT_EQ (view(), View ("Default*", none, 6));
 }
 
-// What these two guard against shows reliably only under the address sanitizer.
+// What these three guard against shows reliably only under the address sanitizer.
+TEST_F (PresetSelector, ItMayOpenAndCloseWhileTheHostRestoresOnAnotherThread)
+{
+    const std::jthread host (
+        [this, chunk = chunkOf ("Snare", false)] (std::stop_token stop)
+        {
+            while (! stop.stop_requested())
+                instance->restore (chunk);
+        });
+
+    for (int round = 0; round < 2000; ++round)
+    {
+        reopen();
+        box->rebuildPresetMenu();
+        ASSERT_THAT (box->getText().toStdString(), testing::AnyOf ("Default", "Snare"));
+    }
+}
+
 TEST_F (PresetSelector, TheHostMayCloseItDuringADialog)
 {
     answers = { file ("New.vlp"), file ("Snare.vlp") };

@@ -115,6 +115,7 @@ TEST_F (PresetManager, AnEmptyDamagedOrForeignFileChangesNoParameter)
 {
     file ("Empty.vlp").create();
     file ("Text.vlp").replaceWithText ("<preset attack=\"3\"/>");
+    file ("Foreign.vlp").replaceWithData ("Other\0\0\0", 8);
     file ("Damaged.vlp").replaceWithData ("T\0\4\xff\xff\xff\x7f", 7);
     file ("Folder.vlp").createDirectory();
 
@@ -127,7 +128,7 @@ TEST_F (PresetManager, AnEmptyDamagedOrForeignFileChangesNoParameter)
     instance->set (everythingOn);
     const auto before = instance->values();
     PresetBox box (manager());
-    ASSERT_GE (box.getNumItems(), 4);
+    ASSERT_GE (box.getNumItems(), 5);
 
     for (int index = 0; index < box.getNumItems(); ++index)
     {
