@@ -104,7 +104,10 @@ std::optional<juce::var> readNumber (Bytes bytes)
     if (bytes.size() != sizeof (Number))
         return {};
 
-    return juce::var (juce::ByteOrder::swapIfBigEndian (juce::readUnaligned<Number> (bytes.data())));
+    const auto number = juce::ByteOrder::swapIfBigEndian (juce::readUnaligned<Number> (bytes.data()));
+
+    // JUCE casts a NaN to int when it makes text of it, as it does of IDs and names. That is undefined.
+    return std::isnan (number) ? juce::var() : juce::var (number);
 }
 
 std::optional<juce::var> readVar (Bytes& bytes, int depth)
