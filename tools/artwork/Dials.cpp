@@ -20,8 +20,8 @@ double positionOf (const parameters::Knob& parameter, double value)
 }
 
 /** A mark every `spacingDb` across the range of a parameter that is set to `valueForDb`. */
-std::vector<Mark> decibelMarks (const parameters::Knob& parameter, double (*valueForDb) (double), int spacingDb,
-                                std::initializer_list<int> labelledDb)
+std::vector<Mark> decibelMarks (const parameters::Knob& parameter, double (*valueForDb) (double), double spacingDb,
+                                std::initializer_list<double> labelledDb)
 {
     std::vector<Mark> marks;
 
@@ -70,8 +70,8 @@ std::string freqLabel (const FreqRow& row)
 
 std::vector<Mark> wetDryMarks()
 {
-    constexpr int divisions = 12;
-    std::vector<Mark> marks { { 0.0, "Wet" }, { 0.5, "50" }, { 1.0, "Dry" } };
+    constexpr int divisions = 10;
+    std::vector<Mark> marks { { 0.0, "Wet" }, { 0.5, "50%" }, { 1.0, "Dry" } };
 
     for (int i = 1; i < divisions; ++i)
         if (2 * i != divisions)
@@ -108,7 +108,7 @@ void drawTick (Canvas& canvas, const Dial& dial, const Mark& mark)
 void drawLabel (Canvas& canvas, const Dial& dial, const Mark& mark)
 {
     const auto style = isSmall (dial) ? styles::minorFigure : styles::figure;
-    const auto clearance = dial.knob.scaleRadius() + majorTickLength + (dial.stepped ? 1.7 : 2.7);
+    const auto clearance = dial.knob.scaleRadius() + majorTickLength + (dial.stepped ? 2.2 : 3.2);
     auto label = Box::around ({}, textWidth (canvas, "00", style), style.capHeight, 2.0);
     auto angle = dial.knob.angleAt (mark.position);
 
@@ -153,7 +153,7 @@ const std::vector<Dial>& dials()
     static const std::vector<Dial> all {
         { "Mix_60x60px_128_Frames.png", "WET/DRY", "", layout::wetDryKnob, models::small, false, wetDryMarks() },
         { "Input_60x60pix_128_Frames.png", "INPUT", "dB", layout::inputGainKnob, models::small, false,
-          decibelMarks (inputGain, asGain, 6, { -48, -24, 0, 24 }), positionOf (inputGain, inputGain.defaultValue) },
+          decibelMarks (inputGain, asGain, 6, { -48, 0, 24 }), positionOf (inputGain, inputGain.defaultValue) },
         { "Threshold_117_117px_128_Frames.png", "THRESHOLD", "dB", layout::thresholdKnob, models::large, false,
           decibelMarks (threshold, asThreshold, 1, { 10, 6, 0, -6, -12, -18, -24 }) },
         { "Ratio_117x117px_3_Frames.png", "RATIO", "", layout::ratioKnob, models::selector, true,
@@ -168,7 +168,7 @@ const std::vector<Dial>& dials()
         { "Freq_60x60pix_5_frames.png", "FREQ", "Hz", layout::freqKnob, models::smallSelector, true,
           stepMarks (freqRows, freqLabel) },
         { "Lift_60x60pix_128_Frames.png", "LIFT", "dB", layout::liftKnob, models::small, false,
-          decibelMarks (lift, asFactor, 1, { 0, 3, 6 }) },
+          decibelMarks (lift, asFactor, 0.5, { 0, 3, 6 }) },
     };
     // clang-format on
 

@@ -110,6 +110,11 @@ void drawComboBoxWindows (Canvas& canvas)
     drawGlass (canvas, oversampling);
     drawText (canvas, "OVERSAMPLING", { oversampling.x - 8.0, oversampling.centre().y }, styles::minorName,
               Align::right);
+
+    // Oversampling has nothing to do with the side-chain's controls below it.
+    const auto left = meterBridge.right() + 15.0;
+    canvas.fill ({ left, oversampling.bottom() + 5.0, oversampling.right() - left, 1.0 },
+                 palette::pewter.withAlpha (0.25));
 }
 
 void drawSwitchLegend (Canvas& canvas, Box slot, const char* name, const char* note)

@@ -41,7 +41,7 @@ constexpr Entry leftColumn[] {
     { "Threshold", "The level at which compression sets in, from +10 down to −24~dB. Clockwise compresses more." },
     { "Ratio", "2, 4, 10 or 20 to 1. The higher the ratio, the softer the knee." },
     { "Attack", "0.1 to 30~ms. Slower settings let more of each transient through." },
-    { "Release", "0.1 to 2.4 s. Auto adapts the time to the programme." },
+    { "Release", "0.1 to 2.4~s. Auto adapts the time to the programme." },
     { "Makeup", "−48 to +24~dB on the compressed signal." },
     { "Auto Gain",
       "Adds 1~dB of makeup for every 3~dB that the threshold lies below 0~dB, and takes away as much above it." },

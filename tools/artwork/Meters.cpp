@@ -21,8 +21,8 @@ constexpr double figureRadius = 100.5;
 constexpr double restAngle = degrees (37);
 constexpr double endStopAngle = degrees (41);
 
-constexpr std::array labelledDb { 0, 1, 3, 6, 10, 20 };
-constexpr std::array unlabelledDb { 0.5, 2.0, 4.0, 5.0, 8.0, 15.0 };
+constexpr std::array labelledDb { 0, 1, 2, 3, 6, 10, 20 };
+constexpr std::array unlabelledDb { 0.5, 4.0, 5.0, 8.0, 15.0 };
 
 /** Marks and needle both go by whole frames, so the needle covers a mark exactly. */
 double angleOfFrame (int frame)
@@ -75,7 +75,9 @@ void drawScale (Canvas& canvas)
                   { "Inter-SemiBold", 8.0, 0.0, palette::ink });
     }
 
-    drawText (canvas, "dB", { pivot.x, 36.0 }, { "Inter-SemiBold", 10.0, 0.3, palette::ink.withAlpha (0.85) });
+    // In the corner, which the needle never crosses.
+    drawText (canvas, "dB", { face.right() - 17.0, face.bottom() - 12.0 },
+              { "Inter-SemiBold", 8.0, 0.3, palette::ink.withAlpha (0.85) });
 }
 
 } // namespace
@@ -97,7 +99,7 @@ void drawMeterFace (Canvas& canvas, layout::Area needleArea)
                    drawScale (canvas);
                    drawInnerShadow (canvas, face, 9.0, (palette::ember * 0.25).withAlpha (0.8));
                    canvas.shade (face, glare);
-                   drawText (canvas, "GAIN REDUCTION", { pivot.x, face.bottom() + 21.0 }, styles::caption);
+                   drawText (canvas, "GAIN REDUCTION", { pivot.x, face.bottom() + 18.5 }, styles::caption);
                });
 }
 

@@ -37,7 +37,7 @@ inline constexpr auto glass = rgb (0x0c0d10);
 
 inline constexpr auto ivory = rgb (0xf0ebe0);
 inline constexpr auto silver = rgb (0xd0d1d0);
-inline constexpr auto pewter = rgb (0x9da2a7);
+inline constexpr auto pewter = rgb (0xb4b8bd);
 inline constexpr auto ink = rgb (0x1d140c);
 
 inline constexpr auto amber = rgb (0xffa938);

@@ -57,6 +57,7 @@ Sprite needleStrip()
              needleFrameFor (0.0) };
 }
 
+/** Just enough frames to reach the needle's rest. */
 Sprite largeNeedleStrip()
 {
     constexpr int width = 201, height = 79, frames = 96;
