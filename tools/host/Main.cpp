@@ -127,10 +127,10 @@ void showEditor (HostedPlugin& plugin, const Recording& loop)
 
 void run (const Options& options)
 {
-    const auto inputFile = options.files[0], outputFile = options.files[1];
+    const auto inputFile = options.files.getFirst(), outputFile = options.files.getLast();
     const auto input = Recording::read (inputFile);
 
-    if (outputFile.getFileIdentifier() == inputFile.getFileIdentifier())
+    if (! options.showsEditor && outputFile.getFileIdentifier() == inputFile.getFileIdentifier())
         throw Failure (outputFile, "is the input, and would be overwritten");
 
     HostedPlugin plugin (options.bundle);
