@@ -131,7 +131,9 @@ std::optional<juce::var> readVar (Bytes& bytes, int depth)
         case int64Marker: return readNumber<juce::int64> (payload);
         case doubleMarker: return readNumber<double> (payload);
         case arrayMarker: return readArray (payload, depth);
-        case binaryMarker: return juce::var (payload.data(), payload.size());
+        case binaryMarker:
+            // JUCE compares two empty blocks by passing null to memcmp.
+            return payload.empty() ? juce::var() : juce::var (payload.data(), payload.size());
         case stringMarker:
             if (const auto text = readText (payload))
                 return juce::var (toString (*text));

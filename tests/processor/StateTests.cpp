@@ -155,6 +155,7 @@ TEST (State, HostileChunksAreReadQuicklyAndHarmNeitherTheParametersNorLaterSaves
         { "an overlong zero as the root type", "\xc0\x80\0\0\0"s },
         { "an ID that loosely equals any", "T\0\0\1\1PARAM\0\1\1id\0\1\1\3\0"s },
         { "a NaN as an ID", "T\0\0\1\1PARAM\0\1\1id\0\1\11\4"s + std::string (8, '\xff') + '\0' },
+        { "an empty binary, twice", "T\0\1\2"s + repeat ("p\0\1\1\10"s, 2) + '\0' },
         { "deep nesting", repeat ("T\0\0\1\1"s, 200000) },
         { "deeply nested arrays", deeplyNestedArrays (200000) },
         { "many distinct properties", manyDistinctProperties (200000) },
