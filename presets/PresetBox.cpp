@@ -1,29 +1,11 @@
 #include "presets/PresetBox.h"
 
-#include <filesystem>
+#include "presets/Files.h"
 
 namespace trevantix
 {
 namespace
 {
-
-/** Where the list holds this file or folder, under this name or else under any other; -1 if nowhere. */
-int indexOfSameFile (const juce::Array<juce::File>& files, const juce::File& file)
-{
-    if (const auto index = files.indexOf (file); index != -1)
-        return index;
-
-    const auto pathOf = [] (const juce::File& f)
-    {
-        return std::filesystem::path (reinterpret_cast<const char8_t*> (f.getFullPathName().toRawUTF8()));
-    };
-
-    for (int i = 0; i < files.size(); ++i)
-        if (std::error_code ignored; std::filesystem::equivalent (pathOf (files[i]), pathOf (file), ignored))
-            return i;
-
-    return -1;
-}
 
 struct ByPathIgnoringCase
 {
@@ -84,13 +66,12 @@ void PresetBox::rebuildPresetMenu()
     refillMenu (juce::sendNotificationAsync);
 }
 
-void PresetBox::rebuildWithoutLoading (const juce::File& fileToSelect)
+void PresetBox::rebuildWithoutLoading()
 {
-    refillMenu (juce::dontSendNotification);
-
-    // The name alone may have selected a namesake in another folder.
-    if (const auto index = indexOfSameFile (manager.presetFiles, fileToSelect); index != -1)
-        setSelectedItemIndex (index, juce::dontSendNotification);
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        refillMenu (juce::dontSendNotification);
+    else
+        deferredRebuild.triggerAsyncUpdate();
 }
 
 void PresetBox::refillMenu (juce::NotificationType notification)
@@ -102,7 +83,7 @@ void PresetBox::refillMenu (juce::NotificationType notification)
     nextItemId = 1;
 
     const std::scoped_lock lock (manager.stateMutex);
-    showPreset (currentPresetValue.toString(), modifiedValue.getValue());
+    showCurrentPreset (juce::dontSendNotification);
 }
 
 void PresetBox::addFolderToMenu (juce::PopupMenu& menu, const juce::File& folder)
@@ -155,24 +136,16 @@ void PresetBox::savePresetAs()
     const SafePointer<PresetBox> self (this);
 
     // This box is not excluded from the news: by the end of the dialog its address may be that of a new one.
-    const auto savedFile = manager.savePreset ({});
+    manager.savePreset ({});
 
-    if (self == nullptr)
-        return;
-
-    if (savedFile != juce::File())
-        return rebuildWithoutLoading (savedFile);
-
-    const auto shownText = getText();
-    rebuildWithoutLoading (getSelectedFile());
-
-    if (getText() != shownText)
-        setText (shownText, juce::dontSendNotification);
+    // Even a cancelled dialog may have renamed or removed files.
+    if (self != nullptr)
+        rebuildWithoutLoading();
 }
 
 void PresetBox::deleteSelectedPreset()
 {
-    if (! manager.deletePreset (getSelectedFile()))
+    if (! manager.deletePreset (manager.presetFiles[getSelectedItemIndex()]))
         return;
 
     const std::scoped_lock lock (manager.stateMutex);
@@ -207,26 +180,18 @@ void PresetBox::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifi
     {
         state().setProperty (manager.presetModifiedId, true, nullptr);
     }
-    else if (! isMessageThread)
+    else if (! isMessageThread || manager.isMarkingState())
     {
-        deferredDisplay.triggerAsyncUpdate();
-    }
-    else if (manager.getFileBeingSaved() != juce::File())
-    {
-        rebuildWithoutLoading (manager.getFileBeingSaved());
+        rebuildWithoutLoading();
     }
     else if (property == manager.currentPresetId)
     {
         state().setProperty (manager.presetModifiedId, false, nullptr);
         rebuildPresetMenu();
     }
-    else if (state()[manager.presetModifiedId])
-    {
-        showMarker();
-    }
     else
     {
-        setText (state()[manager.currentPresetId], juce::sendNotificationAsync);
+        showCurrentPreset (juce::sendNotificationAsync);
     }
 }
 
@@ -234,32 +199,28 @@ void PresetBox::valueTreeRedirected (juce::ValueTree&)
 {
     bindStateValues();
 
-    if (! juce::MessageManager::existsAndIsCurrentThread())
-        deferredDisplay.triggerAsyncUpdate();
-    else if (! isLoading)
-        showPreset (currentPresetValue.toString(), modifiedValue.getValue());
+    // The restored preset may be newer than the menu.
+    if (! juce::MessageManager::existsAndIsCurrentThread() || ! isLoading)
+        rebuildWithoutLoading();
 }
 
-void PresetBox::showCurrentState()
+void PresetBox::showCurrentPreset (juce::NotificationType notification)
 {
-    // A copy, because the host's thread may be busy with the original again.
-    const auto copy = manager.valueTreeState.copyState();
-    showPreset (copy[manager.currentPresetId], copy[manager.presetModifiedId]);
-}
+    auto text = currentPresetValue.toString();
 
-void PresetBox::showPreset (const juce::String& name, bool isModified)
-{
-    // Setting the same text again would move the selection to the first of any namesakes.
-    if (getText() != name)
-        setText (name, juce::dontSendNotification);
+    if (modifiedValue.getValue())
+    {
+        const auto entries = std::ranges::count (manager.presetFiles, text, &juce::File::getFileNameWithoutExtension);
+        text = entries > 0 ? text + "*" : "*";
+    }
+    else if (const auto index = manager.findCurrentPreset(); index != -1)
+    {
+        return setSelectedItemIndex (index, notification);
+    }
 
-    if (isModified)
-        showMarker();
-}
-
-void PresetBox::showMarker()
-{
-    setText (getItemText (getSelectedItemIndex()) + "*", juce::dontSendNotification);
+    // setText would select any entry that reads the same.
+    const juce::ScopedValueSetter withoutEntries (*getRootMenu(), juce::PopupMenu());
+    setText (text, juce::dontSendNotification);
 }
 
 } // namespace trevantix

@@ -6,7 +6,11 @@ namespace trevantix
 {
 
 /** The preset selector. It lists the preset folder, loads what is picked, and shows the current preset's name, with a
-    "*" once anything has changed. While it exists, it keeps the state's modified flag up to date. */
+    "*" once anything has changed. While it exists, it keeps the state's modified flag up to date.
+
+    Delete removes the selected entry. So an entry is selected only if the user picked it or the manager knows it to be
+    the current preset; otherwise the name is mere text.
+*/
 class PresetBox final : public juce::ComboBox, public juce::ValueTree::Listener
 {
 public:
@@ -28,25 +32,21 @@ public:
     void valueTreeRedirected (juce::ValueTree&) override;
 
 private:
-    struct DeferredDisplay final : juce::AsyncUpdater
+    struct DeferredRebuild final : juce::AsyncUpdater
     {
-        explicit DeferredDisplay (PresetBox& owner) : box (owner) {}
-        void handleAsyncUpdate() override { box.showCurrentState(); }
+        explicit DeferredRebuild (PresetBox& owner) : box (owner) {}
+        void handleAsyncUpdate() override { box.rebuildWithoutLoading(); }
 
         PresetBox& box;
     };
 
     juce::ValueTree& state() const noexcept { return manager.valueTreeState.state; }
-    juce::File getSelectedFile() const { return manager.presetFiles[getSelectedItemIndex()]; }
 
+    void rebuildWithoutLoading(); // From any thread
     void refillMenu (juce::NotificationType);
     void addFolderToMenu (juce::PopupMenu&, const juce::File& folder);
-    void rebuildWithoutLoading (const juce::File& fileToSelect);
+    void showCurrentPreset (juce::NotificationType);
     void loadSelectedPreset();
-
-    void showCurrentState();
-    void showPreset (const juce::String& name, bool isModified);
-    void showMarker();
 
     ProcessorPresetManager& manager;
     bool isLoading = false;
@@ -56,7 +56,7 @@ private:
     juce::Value modifiedValue, currentPresetValue;
 
     juce::Array<juce::File> foldersBeingScanned;
-    DeferredDisplay deferredDisplay { *this };
+    DeferredRebuild deferredRebuild { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetBox)
 };

@@ -1,5 +1,6 @@
 #include "presets/ProcessorPresetManager.h"
 
+#include "presets/Files.h"
 #include "presets/PresetBox.h"
 
 namespace trevantix
@@ -18,30 +19,6 @@ juce::File showSystemDialog (const ProcessorPresetManager::Dialog& dialog)
         dialog.isForSaving ? chooser.browseForFileToSave (warnAboutOverwriting) : chooser.browseForFileToOpen();
 
     return isConfirmed ? chooser.getResult() : juce::File();
-}
-
-/** Writes beside the file and swaps, so that a failure leaves the old one whole. */
-bool replaceFile (const juce::File& file, const juce::ValueTree& content)
-{
-    juce::MemoryOutputStream bytes;
-    content.writeToStream (bytes);
-
-    const juce::TemporaryFile temporary (file);
-
-    {
-        juce::FileOutputStream stream (temporary.getFile());
-
-        if (stream.failedToOpen() || ! stream.write (bytes.getData(), bytes.getDataSize()))
-            return false;
-
-        stream.flush();
-
-        if (stream.getStatus().failed())
-            return false;
-    }
-
-    // A full disk can cut a write short without the stream noticing.
-    return temporary.getFile().getSize() == bytes.getPosition() && temporary.overwriteTargetFileWithTemporary();
 }
 
 } // namespace
@@ -86,17 +63,16 @@ juce::File ProcessorPresetManager::savePreset (juce::ValueTree::Listener* listen
     processor.getStateInformation (chunk);
 
     // The file gets the marks first. The live state gets them only once the file is safe.
-    const auto name = file.getFileNameWithoutExtension();
     const auto preset = juce::ValueTree::readFromData (chunk.getData(), chunk.getSize());
-    markAsPreset (preset, name, nullptr);
+    markAsPreset (preset, file.getFileNameWithoutExtension(), nullptr);
 
-    if (! replaceFile (file, preset))
+    juce::MemoryOutputStream bytes;
+    preset.writeToStream (bytes);
+
+    if (! replaceFile (file, bytes.getMemoryBlock()))
         return {};
 
-    const std::scoped_lock lock (stateMutex);
-    const juce::ScopedValueSetter saving (fileBeingSaved, file);
-    markAsPreset (valueTreeState.state, name, listenerToExclude);
-
+    makeCurrent (file, listenerToExclude);
     return file;
 }
 
@@ -119,7 +95,12 @@ void ProcessorPresetManager::loadPreset (juce::File file, PresetBox* box)
     if (! file.loadFileAsData (chunk))
         return;
 
+    const std::scoped_lock lock (stateMutex);
+    const auto stateBefore = valueTreeState.state;
     processor.setStateInformation (chunk.getData(), static_cast<int> (chunk.getSize()));
+
+    if (valueTreeState.state != stateBefore)
+        makeCurrent (file, nullptr);
 
     if (survivingBox != nullptr)
         survivingBox.getComponent()->bindStateValues();
@@ -134,6 +115,46 @@ void ProcessorPresetManager::loadPresetAt (int index, PresetBox* box)
 bool ProcessorPresetManager::deletePreset (const juce::File& file)
 {
     return file.existsAsFile() && file.deleteFile();
+}
+
+void ProcessorPresetManager::makeCurrent (const juce::File& file, juce::ValueTree::Listener* listenerToExclude)
+{
+    const std::scoped_lock lock (stateMutex);
+    lastFile = file;
+    isStateFromLastFile = true;
+
+    {
+        // Blank first, so that listeners also hear of a change from one namesake to another.
+        const juce::ScopedValueSetter marking (isMarking, true);
+        markAsPreset (valueTreeState.state, {}, listenerToExclude);
+        markAsPreset (valueTreeState.state, file.getFileNameWithoutExtension(), listenerToExclude);
+    }
+
+    processor.getStateInformation (lastChunk);
+}
+
+void ProcessorPresetManager::noteRestoredChunk (const void* data, size_t size)
+{
+    // A host's undo can bring back that very state. Any other chunk says no more of its file than the name.
+    isStateFromLastFile = lastChunk.matches (data, size);
+}
+
+int ProcessorPresetManager::findCurrentPreset() const
+{
+    const auto hasCurrentName = [name = valueTreeState.state[currentPresetId].toString()] (const juce::File& file)
+    {
+        return file.getFileNameWithoutExtension() == name;
+    };
+
+    // If the last file is not listed, an entry of its name is some other file, or may be.
+    if (hasCurrentName (lastFile))
+        if (const auto index = indexOfSameFile (presetFiles, lastFile); isStateFromLastFile || index == -1)
+            return index;
+
+    if (std::ranges::count_if (presetFiles, hasCurrentName) != 1)
+        return -1;
+
+    return presetFiles.indexOf (*std::ranges::find_if (presetFiles, hasCurrentName));
 }
 
 juce::File ProcessorPresetManager::askForFile (const juce::String& title, const juce::File& initialFile,

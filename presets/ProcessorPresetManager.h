@@ -11,8 +11,8 @@ class PresetBox;
 
 /** Saves, loads and deletes preset files, each of which is the processor's state chunk and nothing else.
 
-    Apart from the constructor, everything runs on the message thread. The dialogs are modal, and the host may destroy
-    the caller, or this manager, while one is open. Failures are silent.
+    Apart from the constructor and noteRestoredChunk, everything runs on the message thread. The dialogs are modal, and
+    the host may destroy the caller, or this manager, while one is open. Failures are silent.
 */
 class ProcessorPresetManager
 {
@@ -33,7 +33,8 @@ public:
     juce::File savePreset (juce::ValueTree::Listener* listenerToExclude, juce::File file);
     juce::File savePreset (const juce::File& file) { return savePreset (nullptr, file); }
 
-    /** Loads the file, or asks for one if it does not exist, and then binds the box to the new state. */
+    /** Loads the file, or asks for one if it does not exist, and then binds the box to the new state. The state takes
+        the file's name, since a file that was copied or renamed holds another. */
     void loadPreset (juce::File file, PresetBox* box);
     void loadPreset (const juce::File& file) { loadPreset (file, nullptr); }
 
@@ -43,8 +44,15 @@ public:
     /** Returns true only if there was such a file and it is gone. */
     bool deletePreset (const juce::File& file);
 
-    /** Lets a listener of the state tell a save's changes from any others. Has no path at other times. */
-    const juce::File& getFileBeingSaved() const noexcept { return fileBeingSaved; }
+    /** The entry of presetFiles that the state is known to come from: the file last loaded or saved, or else the only
+        one with the current name. Where it would have to guess, -1. Call it with stateMutex held. */
+    int findCurrentPreset() const;
+
+    /** The processor calls this, with stateMutex held, just before it replaces its state with the chunk. */
+    void noteRestoredChunk (const void* data, size_t size);
+
+    /** Lets a listener of the state tell the marks of a load or a save from any other change. */
+    bool isMarkingState() const noexcept { return isMarking; }
 
     struct Dialog
     {
@@ -76,12 +84,17 @@ public:
 private:
     void ensureDefaultPreset();
     void markAsPreset (juce::ValueTree state, const juce::String& name, juce::ValueTree::Listener* listenerToExclude);
+    void makeCurrent (const juce::File&, juce::ValueTree::Listener* listenerToExclude);
 
     // Both return a file with no path if this manager was destroyed meanwhile.
     juce::File askForFile (const juce::String& title, const juce::File& initialFile, bool isForSaving);
     juce::File askWhereToSave();
 
-    juce::File fileBeingSaved;
+    // The file last loaded or saved, and the state just after that.
+    juce::File lastFile;
+    juce::MemoryBlock lastChunk;
+    bool isStateFromLastFile = false;
+    bool isMarking = false;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (ProcessorPresetManager)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProcessorPresetManager)

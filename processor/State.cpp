@@ -88,6 +88,7 @@ void GuipluginAudioProcessor::setStateInformation (const void* data, int sizeInB
 
     const std::scoped_lock lock (presetManager->stateMutex);
     completeParameters (tree, *valueTreeState);
+    presetManager->noteRestoredChunk (data, static_cast<size_t> (sizeInBytes));
     valueTreeState->replaceState (tree);
 }
 

@@ -35,7 +35,9 @@ struct PresetSelector : PresetFixture
         snare
     };
 
-    PresetSelector()
+    PresetSelector() { fillFolder(); }
+
+    void fillFolder()
     {
         writePreset ("Old/Kick.vlp", 2);
         writePreset ("Kick.vlp", 3);
@@ -181,6 +183,88 @@ TEST_F (PresetSelector, DeleteRemovesOnlyTheSelectedFileAndKeepsTheSound)
     EXPECT_EQ (view(), View ("*", none, 6));
 }
 
+TEST_F (PresetSelector, DeleteRemovesAFileOnlyWhenItIsKnownToBeTheCurrentOne)
+{
+    const auto saveAs = [&] (const char* path)
+    {
+        answers = { file (path) };
+        box->savePresetAs();
+    };
+
+    const auto undo = [&] (const std::function<void()>& step)
+    {
+        const auto chunk = instance->save();
+        step();
+        instance->restore (chunk);
+    };
+
+    const auto reopenProject = [&]
+    {
+        const auto chunk = instance->save();
+        box.reset();
+        instance.emplace().restore (chunk);
+        reopen();
+    };
+
+    const struct
+    {
+        const char *name, *shown, *deleted;
+        std::function<void()> steps;
+    } cases[]
+    {
+        // clang-format off
+        { "saved, editor reopened", "Kick", "Kick.vlp", [&] { saveAs ("Kick.vlp"); reopen(); } },
+        { "changed with the editor closed", "Kick", "Kick.vlp", [&] { pick (kick); box.reset(); change (6); reopen(); } },
+        { "a change undone", "Kick", "Kick.vlp", [&] { pick (kick); undo ([&] { change (6); }); } },
+        { "a namesake's load undone", "Kick", "", [&] { pick (oldKick); undo ([&] { pick (kick); }); } },
+        { "project reopened, one of its name", "Snare", "Snare.vlp", [&] { pick (snare); reopenProject(); } },
+        { "project reopened, namesakes", "Kick", "", [&] { pick (kick); reopenProject(); } },
+        { "then the first one picked", "Kick", "Old/Kick.vlp", [&] { pick (kick); reopenProject(); pick (oldKick); } },
+        { "saved outside", "Snare", "", [&] { saveAs ("../Snare.vlp"); } },
+        { "saved outside, restored", "Snare", "",
+          [&] { saveAs ("../Snare.vlp"); instance->restore (chunkOf ("Snare", false)); } },
+        { "saved by another selector", "Kick", "Kick.vlp",
+          [&] { pick (oldKick); manager().savePreset (file ("Kick.vlp")); } },
+        { "restored from a namesake not listed yet", "Snare", "",
+          [&] { instance->restore (bytesOf (writePreset ("Old/Snare.vlp", 6))); } },
+        { "renamed in a cancelled dialog", "Kick", "",
+          [&] { pick (kick);
+                answers.clear();
+                duringDialog = [&] { file ("Kick.vlp").moveFileTo (file ("Tom.vlp")); };
+                box->savePresetAs(); } },
+        { "a copy, with the original's name inside", "Tom", "Tom.vlp",
+          [&] { file ("Snare.vlp").copyFileTo (file ("Tom.vlp")); reopen(); box->setText ("Tom"); view();
+                reopenProject(); } },
+        { "a damaged file picked", "Snare", "Snare.vlp",
+          [&] { file ("Snare.vlp").replaceWithText ("?"); pick (snare); } },
+#if ! JUCE_WINDOWS
+        { "a file that reads like the marker", "Kick*", "",
+          [&] { writePreset ("Kick*.vlp", 5); reopen(); pick (oldKick); change (6); } },
+#endif
+        // clang-format on
+    };
+
+    for (const auto& c : cases)
+    {
+        box.reset();
+        startAfresh();
+        fillFolder();
+
+        c.steps();
+        EXPECT_EQ (std::get<std::string> (view()), c.shown) << c.name;
+
+        const auto files = folder.getParentDirectory().findChildFiles (juce::File::findFiles, true);
+        box->deleteSelectedPreset();
+        juce::String deleted;
+
+        for (const auto& candidate : files)
+            if (! candidate.exists())
+                deleted << candidate.getRelativePathFrom (folder).replaceCharacter ('\\', '/');
+
+        EXPECT_STREQ (deleted.toRawUTF8(), c.deleted) << c.name;
+    }
+}
+
 TEST_F (PresetSelector, ARefusedDeleteChangesNothing)
 {
     pick (kick);
@@ -292,7 +376,7 @@ TEST_F (PresetSelector, ItFollowsTheHostsRestoreOnAnyThread)
 
     pick (kick);
     instance->restore (chunkOf ("Kick", false));
-    EXPECT_EQ (view(), View ("Kick", kick, 6)) << "The selection must not move to a namesake";
+    EXPECT_EQ (view(), View ("Kick", none, 6)) << "The selection must not move to a namesake";
 
     instance->restore (chunkOf ("Snare", false));
     box->deleteSelectedPreset();

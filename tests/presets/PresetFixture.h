@@ -14,8 +14,11 @@ namespace trevantix::test
 /** A fresh instance on a fresh preset folder. Presets are told apart by their Attack step. */
 struct PresetFixture : testing::Test
 {
-    PresetFixture()
+    PresetFixture() { startAfresh(); }
+
+    void startAfresh()
     {
+        dialogs.clear();
         folder.getParentDirectory().getParentDirectory().deleteRecursively();
         instance.emplace();
 

@@ -1,9 +1,21 @@
 #include "tests/presets/PresetFixture.h"
 
+#include <fstream>
+
 #if JUCE_LINUX
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+
+static bool isRenameRefused = false;
+
+// Takes the place of the C library's, since no folder that a test can make refuses only this.
+extern "C" [[gnu::visibility ("default")]] int rename (const char* from, const char* to) noexcept
+{
+    errno = EIO;
+    return isRenameRefused ? -1 : renameat (AT_FDCWD, from, AT_FDCWD, to);
+}
 #endif
 
 namespace trevantix::test
@@ -70,9 +82,43 @@ TEST_F (PresetManager, AFailedSaveLeavesTheOldFileAndTheStateAsTheyWere)
     manager().savePreset (preset);
     setrlimit (RLIMIT_FSIZE, &original);
 
-    folder.setReadOnly (true);
+    isRenameRefused = true;
     expectFailure (preset);
+    isRenameRefused = false;
+
+    folder.setReadOnly (true);
+#else
+    const std::ifstream inUse (preset.getFullPathName().toStdString());
 #endif
+
+    expectFailure (preset);
+}
+
+TEST_F (PresetManager, AnyLegalNameCanBeSavedAndSavedOver)
+{
+    // Nothing may be written to the host's working folder.
+    const auto workingFolder = juce::File::getCurrentWorkingDirectory();
+    const auto readOnly = file ("Read-only");
+    ASSERT_TRUE (readOnly.createDirectory() && readOnly.setAsCurrentWorkingDirectory());
+    readOnly.setReadOnly (true);
+
+    // Windows limits the whole path, Linux each name in it.
+    const auto longest = (juce::File::getSeparatorChar() == '/' ? 255 : 258 - folder.getFullPathName().length()) - 4;
+
+    for (const auto& name : { juce::String ("~Bass"), juce::String::repeatedString ("x", longest) })
+    {
+        const juce::File preset (folder.getFullPathName() + juce::File::getSeparatorString() + name + ".vlp");
+
+        for (const auto attackStep : { 2.0f, 3.0f })
+        {
+            change (attackStep);
+            EXPECT_TRUE (manager().savePreset (preset) == preset) << name;
+            EXPECT_EQ (bytesOf (preset), instance->save()) << name;
+        }
+    }
+
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles), 3);
+    workingFolder.setAsCurrentWorkingDirectory();
 }
 
 TEST_F (PresetManager, TheSaveDialogProposesAFreeNameAndTheExtensionIsAddedWithoutOverwriting)
