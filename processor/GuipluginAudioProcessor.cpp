@@ -25,7 +25,7 @@ GuipluginAudioProcessor::GuipluginAudioProcessor()
       valueTreeState (
           std::make_unique<juce::AudioProcessorValueTreeState> (*this, nullptr, getName(), createParameterLayout()))
 {
-    keyFilter.setMode (juce::dsp::LadderFilterMode::HPF24);
+    keyFilter.setMode (juce::dsp::LadderFilterMode::LPF12);
 
     // Last, because it may ask for the state to write the Default preset.
     presetManager = std::make_unique<ProcessorPresetManager> (*this, *valueTreeState, getPresetFolder(), ".vlp");

@@ -81,7 +81,7 @@ TEST (Module, SoundAndLatencyMatchAnIndependentModel)
         { { "Threshold=14", "Input Gain=3", "Ratio=4", "Release=6", "AutoGain Power=on", "OverSampling=2x" },
           1, 1000, -10.92, 3 },
         { { "Threshold=20", "Ratio=3", "Attack=5", "Freq=2", "sideChain Power=on", "OverSampling=4x" },
-          2, 40, -10.84, 4 },
+          2, 40, -27.03, 4 },
         { { "Wet/Dry=30", "Threshold=12", "Makeup Gain=-3", "Freq=4", "Lift=2", "transX Power=on", "OverSampling=8x" },
           2, 100, -7.49, 4 },
         // clang-format on

@@ -219,7 +219,7 @@ private:
 
         latency = static_cast<int> (wetPath->getLatencyInSamples());
         compressor.prepare (static_cast<float> (oversampled.sampleRate));
-        keyFilter.setMode (juce::dsp::LadderFilterMode::HPF24);
+        keyFilter.setMode (juce::dsp::LadderFilterMode::LPF12);
         keyFilter.prepare (oversampled);
 
         for (auto& filter : lift)

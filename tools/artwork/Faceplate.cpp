@@ -145,7 +145,7 @@ void drawFaceplate (Canvas& canvas)
     drawMeterBridge (canvas);
     drawComboBoxWindows (canvas);
     drawMakerMark (canvas, { Box::of (layout::presetBox).centre().x, 158.0 });
-    drawSwitchLegend (canvas, sideChainSlot, "SIDECHAIN", "Filtered key");
+    drawSwitchLegend (canvas, sideChainSlot, "SIDECHAIN", "Low-end key");
     drawSwitchLegend (canvas, transXSlot, "TRANSX", "Soft clip");
     drawGroup (canvas, "DRIVE & MIX", layout::wetDryKnob, layout::inputGainKnob, 8.5);
     drawGroup (canvas, "COMPRESSOR", layout::thresholdKnob, layout::releaseKnob, -3.5);

@@ -53,8 +53,9 @@ constexpr Entry rightColumn[] {
     { "Input", "−48 to +24~dB ahead of everything else. Raising it also lowers the threshold by the same amount." },
     { "Wet/Dry", "Blends the uncompressed signal back in, for parallel compression." },
     { "TransX", "A soft clip after the compressor. It rounds off peaks and raises quiet signals by about 2~dB." },
-    { "Sidechain", "The compressor listens to a filtered copy of the input, with the threshold 10~dB lower." },
-    { "Freq", "Tunes the side-chain filter, 30 to 185~Hz, and with it the centre of the Lift, 40 to 150~Hz." },
+    { "Sidechain", "The low end drives the compressor, with the threshold 10~dB lower. A source with no bass is hardly "
+                   "compressed." },
+    { "Freq", "How far up the side-chain listens, 30 to 185~Hz. It also sets the centre of the Lift, 40 to 150~Hz." },
     { "Lift", "Up to 6~dB of bass boost after the compressor." },
     { "SETTINGS" },
     { "Oversampling", "Off, 2x, 4x or 8x. Higher factors reduce aliasing and take more processing power." },
