@@ -1,5 +1,6 @@
-# Sourced by the other scripts: strict mode, the repository as the working folder, and the list of Debian packages.
+# Sourced by the other scripts: strict mode, one locale, the repository as the working folder, and the Debian packages.
 set -euo pipefail
+export LC_ALL=C.UTF-8
 
 caller_folder=$PWD
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -19,13 +20,17 @@ fail() {
     exit 1
 }
 
+is_debian_12() {
+    grep -qsx 'VERSION_CODENAME=bookworm' /etc/os-release
+}
+
 # Installs what is missing of the named groups. On anything but Debian 12 it only says what they hold.
 install_packages() {
     local group package wanted=() missing=() as_root=()
 
     for group; do wanted+=(${packages[$group]}); done
 
-    if ! grep -qsx 'VERSION_CODENAME=bookworm' /etc/os-release; then
+    if ! is_debian_12; then
         echo "This is not Debian 12, so nothing is installed. You need your system's equivalents of: ${wanted[*]}" >&2
         return
     fi
@@ -39,13 +44,19 @@ install_packages() {
 
     echo "Installing ${missing[*]}"
     quietly "${as_root[@]}" apt-get update
-    quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    with_progress "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
 # Runs a command and shows its output only if it fails.
 quietly() {
     local output
     output=$("$@" 2>&1) || fail "$output"
+}
+
+# Runs a slow command: in full view on a terminal, quietly in a log.
+with_progress() {
+    if [[ -t 1 ]]; then "$@"; else quietly "$@"; fi
 }
 
 # build PRESET [TARGET...]
@@ -55,7 +66,7 @@ build() {
 
     echo "Building the $preset preset"
     quietly cmake --preset "$preset"
-    quietly cmake --build --preset "$preset" ${1:+--target "$@"}
+    with_progress cmake --build --preset "$preset" ${1:+--target "$@"}
 }
 
 # Gives the rest of the script an empty HOME, so that the plug-in keeps out of the real Documents folder.

@@ -27,7 +27,16 @@ using OpenEditor = std::unique_ptr<juce::AudioProcessorEditor, EditorCloser>;
 /** A processor, with the calls that a host would make of it. */
 struct Instance
 {
-    explicit Instance (const Values& initial = {}) { set (initial); }
+    explicit Instance (const Values& initial = {})
+    {
+        // Nobody is there to answer a real dialog.
+        processor.getPresetManager().showDialog = [] (const auto&)
+        {
+            return juce::File();
+        };
+
+        set (initial);
+    }
 
     void set (const Values& newValues)
     {
