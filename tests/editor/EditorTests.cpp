@@ -90,12 +90,16 @@ struct Editor : PresetFixture
         slider.mouseUp (mouseOn (slider, end, start));
     }
 
-    static juce::Image frameOf (const char* resourceName, int frameHeight, int frame)
+    static juce::Image imageOf (const char* resourceName)
     {
         int numBytes = 0;
         const auto* data = resources::getNamedResource (resourceName, numBytes);
-        const auto strip = juce::ImageCache::getFromMemory (data, numBytes);
+        return juce::ImageCache::getFromMemory (data, numBytes);
+    }
 
+    static juce::Image frameOf (const char* resourceName, int frameHeight, int frame)
+    {
+        const auto strip = imageOf (resourceName);
         return strip.getClippedImage ({ 0, frame * frameHeight, strip.getWidth(), frameHeight });
     }
 
@@ -224,32 +228,87 @@ TEST_F (Editor, EachKnobDrawsTheCeilingOfItsLinearPositionFromItsOwnStrip)
     }
 }
 
-TEST_F (Editor, BothNeedlesShowTheGainReductionAndNoLedMeterIsShown)
+TEST_F (Editor, BothNeedlesFollowTheGainReductionAndNoLedMeterIsShown)
 {
-    instance->set ({ { "knob3", 20.0f }, { "knob4", 2.0f }, { "knob5", 4.0f }, { "knob6", 2.0f } });
-    instance->prepare();
-    instance->run (sine (0.5, 1000, 48000, 0.5)); // Leaves the needle at 0.192
     reopen();
 
+    // As on a screen, the picture now changes only where a component asks to be repainted.
+    editor->setBufferedToImage (true);
+
+    const auto onScreen = [&]
+    {
+        return paintImage (900, 388, [&] (auto& g) { editor->getCachedComponentImage()->paint (g); });
+    };
+
+    instance->set ({ { "knob3", 20.0f }, { "knob4", 2.0f }, { "knob5", 4.0f }, { "knob6", 2.0f } });
+    instance->prepare();
+    const auto before = onScreen();
+    instance->run (sine (0.5, 1000, 48000, 0.5)); // Leaves the needle at 0.192
+
     for (const auto x : { 300, 550 })
-        EXPECT_LE (largestDifference (snapshot (*editor->getComponentAt (x, 100)),
-                                      frameOf ("Needle_130x56px_129_Frames_png", 56, 24)),
-                   2);
+    {
+        auto& needle = *editor->getComponentAt (x, 100);
+        EXPECT_LE (largestDifference (snapshot (needle), frameOf ("Needle_130x56px_129_Frames_png", 56, 24)), 2);
+
+        const auto hasMoved = [&, area = needle.getBounds()]
+        {
+            return largestDifference (onScreen().getClippedImage (area), before.getClippedImage (area)) > 50;
+        };
+
+        EXPECT_TRUE (runLoopUntil (hasMoved));
+    }
 
     for (auto* component : editor->getChildren())
         EXPECT_TRUE (editor->getLocalBounds().contains (component->getBounds()));
 }
 
-TEST_F (Editor, TheBackgroundAndTheBoxesAreInPlace)
+TEST_F (Editor, EnlargedThePanelIsItsBackgroundWithEveryImageInItsPlace)
 {
-    reopen();
-    const juce::Rectangle logo (300, 20, 300, 40);
+    constexpr auto scale = 2;
 
-    EXPECT_LE (largestDifference (snapshot (*editor).getClippedImage (logo),
-                                  frameOf ("TREVANTIX_png", 388, 0).getClippedImage (logo)),
-               2);
-    EXPECT_EQ (child<PresetBox>().getBounds().toString(), "75 55 150 30");
-    EXPECT_EQ (child<juce::ComboBox>().getBounds().toString(), "765 30 75 21");
+    // With every parameter at its minimum, each shows the top left corner of its image.
+    const std::pair<const char*, juce::Rectangle<int>> images[] {
+        { "TREVANTIX_png", { 0, 0, 900, 388 } },
+        { "Mix_60x60px_128_Frames_png", { 84, 259, 60, 60 } },
+        { "Input_60x60pix_128_Frames_png", { 149, 259, 60, 60 } },
+        { "Threshold_117_117px_128_Frames_png", { 242, 212, 117, 117 } },
+        { "Ratio_117x117px_3_Frames_png", { 355, 212, 117, 117 } },
+        { "Attack_117x117px_6_Frames_png", { 475, 212, 117, 117 } },
+        { "Release_117x117px_6_Frames_png", { 592, 212, 117, 117 } },
+        { "MarkUpGain_117x117px_128_Frames_png", { 710, 212, 117, 117 } },
+        { "Freq_60x60pix_5_frames_png", { 681, 104, 60, 60 } },
+        { "Lift_60x60pix_128_Frames_png", { 756, 104, 60, 60 } },
+        { "Needle_130x56px_129_Frames_png", { 261, 84, 130, 56 } },
+        { "Needle_130x56px_129_Frames_png", { 494, 84, 130, 56 } },
+        { "btn_save_png", { 90, 93, 26, 21 } },
+        { "btn_delete_png", { 120, 93, 26, 21 } },
+        { "btn_left_png", { 152, 93, 26, 21 } },
+        { "btn_right_png", { 184, 93, 26, 21 } },
+        { "AutoGain_74_52px_png", { 424, 92, 37, 52 } },
+        { "SideChain_124x31px_png", { 713, 62, 62, 31 } },
+        { "TransX_52x58px_png", { 82, 218, 52, 28 } },
+    };
+
+    for (auto* parameter : instance->processor.getParameters())
+        parameter->setValueNotifyingHost (0.0f);
+
+    reopen();
+    editor->setSize (900 * scale, 388 * scale);
+
+    // JUCE draws these three.
+    EXPECT_EQ (child<PresetBox>().getBoundsInParent().toString(), "150 110 300 60");
+    EXPECT_EQ (child<juce::ComboBox>().getBoundsInParent().toString(), "1530 60 150 42");
+    child<PresetBox>().setVisible (false);
+    child<juce::ComboBox>().setVisible (false);
+    editor->resizableCorner->setVisible (false);
+
+    const auto drawImages = [&] (juce::Graphics& g)
+    {
+        for (const auto& [name, area] : images)
+            g.drawImage (imageOf (name).getClippedImage (area.withZeroOrigin()), (area * scale).toFloat());
+    };
+
+    EXPECT_LE (largestDifference (snapshot (*editor), paintImage (900 * scale, 388 * scale, drawImages)), 2);
 }
 
 TEST_F (Editor, WhereAreasOverlapTheLaterControlGetsTheClickAtAnyScale)

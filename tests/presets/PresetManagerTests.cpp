@@ -185,15 +185,57 @@ TEST_F (PresetManager, AnEmptyDamagedOrForeignFileChangesNoParameter)
     EXPECT_TRUE (dialogs.empty());
 }
 
-TEST_F (PresetManager, TheRealSaveDialogIsModalAndSavesWhatItProposed)
+TEST_F (PresetManager, TheRealSaveDialogSavesWhatItProposedAndWarnsBeforeOverwriting)
 {
     if (juce::FileChooser::isPlatformDialogAvailable() || juce::Desktop::getInstance().isHeadless())
         GTEST_SKIP() << "Only JUCE's own dialog can be answered from inside, and it needs a display";
 
-    juce::MessageManager::callAsync ([] { juce::Component::getCurrentlyModalComponent()->exitModalState (1); });
+    /** Presses Save once, and cancels whatever is still open after that. */
+    struct User final : juce::Timer
+    {
+        void timerCallback() override
+        {
+            auto* window = juce::Component::getCurrentlyModalComponent();
+            auto* dialog = dynamic_cast<juce::FileChooserDialogBox*> (window);
+            wasWarned |= dynamic_cast<juce::AlertWindow*> (window) != nullptr;
 
-    EXPECT_TRUE (Instance().processor.getPresetManager().savePreset ({}) == file ("New Preset.vlp"));
-    EXPECT_TRUE (file ("New Preset.vlp").existsAsFile());
+            if (dialog != nullptr && ! std::exchange (hasPressedSave, true))
+            {
+                beforePressingSave();
+
+                for (auto* child : dialog->getContentComponent()->getChildren())
+                    if (auto* button = dynamic_cast<juce::Button*> (child); button && button->getName() == "Save")
+                        button->onClick();
+            }
+            else if (window != nullptr)
+            {
+                window->exitModalState (0);
+            }
+        }
+
+        std::function<void()> beforePressingSave;
+        bool hasPressedSave = false, wasWarned = false;
+    };
+
+    const auto preset = file ("New Preset.vlp");
+
+    for (const auto isTaken : { false, true })
+    {
+        preset.deleteFile();
+
+        User user;
+        user.beforePressingSave = [&]
+        {
+            if (isTaken)
+                preset.create();
+        };
+        user.startTimer (20);
+
+        GuipluginAudioProcessor().getPresetManager().savePreset ({});
+
+        EXPECT_EQ (user.wasWarned, isTaken);
+        EXPECT_EQ (preset.getSize() == 0, isTaken);
+    }
 }
 
 } // namespace trevantix::test

@@ -111,6 +111,12 @@ TEST (State, HostileChunksAreReadQuicklyAndHarmNeitherTheParametersNorLaterSaves
     }
 }
 
+// Without this limit the time grows with the square of the size, which a clock tells only unreliably.
+TEST (State, TheReaderStopsAt256ForeignNames)
+{
+    EXPECT_EQ (readUntrustedTree (manyDistinctProperties (1000), { "T" }).getNumProperties(), 256);
+}
+
 TEST (State, TheReaderReadsEveryKindOfValueThatJuceWrites)
 {
     const juce::ValueTree tree { "Root",
