@@ -21,9 +21,6 @@ std::string trailerAround (const std::string& tree)
     return std::string (8, '\0') + tree + bytesOf (length) + "JUCEPrivateData";
 }
 
-const auto bypassOn = trailerAround ("JUCEPrivateData\0\1\1Bypass\0\1\1\2\0"s);
-const auto bypassOff = trailerAround ("JUCEPrivateData\0\1\1Bypass\0\1\1\3\0"s);
-
 /** A host's stream that claims a size, which need not be true. */
 struct SizedStream final : MemoryStream, ISizeableStream
 {
@@ -69,7 +66,7 @@ struct Trailer : testing::Test
         return { stream.getData(), static_cast<size_t> (stream.getSize()) };
     }
 
-    static std::string withoutTrailer (const std::string& chunk)
+    std::string withoutTrailer (const std::string& chunk) const
     {
         return chunk.substr (0, chunk.size() - bypassOff.size());
     }
@@ -83,6 +80,9 @@ struct Trailer : testing::Test
 
         return save (plugin);
     }
+
+    const std::string bypassOn = trailerAround ("JUCEPrivateData\0\1\1Bypass\0\1\1\2\0"s);
+    const std::string bypassOff = trailerAround ("JUCEPrivateData\0\1\1Bypass\0\1\1\3\0"s);
 
     const host::HostedPlugin plugin = loadModule();
     std::string defaults = save (plugin);
