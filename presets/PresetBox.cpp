@@ -124,11 +124,18 @@ void PresetBox::loadSelectedPreset()
     // The manager opens a dialog if the file has gone, and this box may not outlive that.
     const SafePointer<PresetBox> self (this);
     const auto wasLoading = std::exchange (isLoading, true);
+    const auto index = getSelectedItemIndex();
+    const auto hasGone = index != -1 && ! manager.presetFiles[index].exists();
 
-    manager.loadPresetAt (getSelectedItemIndex(), this);
+    manager.loadPresetAt (index, this);
 
-    if (self != nullptr)
-        isLoading = wasLoading;
+    if (self == nullptr)
+        return;
+
+    isLoading = wasLoading;
+
+    if (hasGone)
+        rebuildWithoutLoading();
 }
 
 void PresetBox::savePresetAs()
@@ -145,7 +152,8 @@ void PresetBox::savePresetAs()
 
 void PresetBox::deleteSelectedPreset()
 {
-    if (! manager.deletePreset (manager.presetFiles[getSelectedItemIndex()]))
+    // After a restore on another thread, the selection is still the old state's.
+    if (deferredRebuild.isUpdatePending() || ! manager.deletePreset (manager.presetFiles[getSelectedItemIndex()]))
         return;
 
     const std::scoped_lock lock (manager.stateMutex);

@@ -139,22 +139,25 @@ void ProcessorPresetManager::noteRestoredChunk (const void* data, size_t size)
     isStateFromLastFile = lastChunk.matches (data, size);
 }
 
-int ProcessorPresetManager::findCurrentPreset() const
+int ProcessorPresetManager::findCurrentPreset()
 {
-    const auto hasCurrentName = [name = valueTreeState.state[currentPresetId].toString()] (const juce::File& file)
-    {
-        return file.getFileNameWithoutExtension() == name;
-    };
+    const auto name = valueTreeState.state[currentPresetId].toString();
+    constexpr auto nameOf = &juce::File::getFileNameWithoutExtension;
 
-    // If the last file is not listed, an entry of its name is some other file, or may be.
-    if (hasCurrentName (lastFile))
-        if (const auto index = indexOfSameFile (presetFiles, lastFile); isStateFromLastFile || index == -1)
-            return index;
+    const auto entries = std::ranges::count (presetFiles, name, nameOf);
+    const auto hasLastName = lastFile.getFileNameWithoutExtension() == name;
+    const auto lastIndex = hasLastName ? indexOfSameFile (presetFiles, lastFile) : -1;
 
-    if (std::ranges::count_if (presetFiles, hasCurrentName) != 1)
+    if (entries > 1 || (hasLastName && lastIndex == -1))
+        doubtfulNames.addIfNotAlreadyThere (name);
+
+    if (hasLastName && isStateFromLastFile)
+        return lastIndex;
+
+    if (entries == 0 || doubtfulNames.contains (name))
         return -1;
 
-    return presetFiles.indexOf (*std::ranges::find_if (presetFiles, hasCurrentName));
+    return presetFiles.indexOf (*std::ranges::find (presetFiles, name, nameOf));
 }
 
 juce::File ProcessorPresetManager::askForFile (const juce::String& title, const juce::File& initialFile,

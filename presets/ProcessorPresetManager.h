@@ -46,7 +46,7 @@ public:
 
     /** The entry of presetFiles that the state is known to come from: the file last loaded or saved, or else the only
         one with the current name. Where it would have to guess, -1. Call it with stateMutex held. */
-    int findCurrentPreset() const;
+    int findCurrentPreset();
 
     /** The processor calls this, with stateMutex held, just before it replaces its state with the chunk. */
     void noteRestoredChunk (const void* data, size_t size);
@@ -95,6 +95,9 @@ private:
     juce::MemoryBlock lastChunk;
     bool isStateFromLastFile = false;
     bool isMarking = false;
+
+    // Seen on two entries, or on a file that is not listed. The one entry left with such a name may be the wrong one.
+    juce::StringArray doubtfulNames;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (ProcessorPresetManager)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProcessorPresetManager)

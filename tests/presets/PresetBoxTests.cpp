@@ -206,6 +206,16 @@ TEST_F (PresetSelector, DeleteRemovesAFileOnlyWhenItIsKnownToBeTheCurrentOne)
         reopen();
     };
 
+    const auto renameInCancelledDialog = [&]
+    {
+        manager().showDialog = [&] (const auto&)
+        {
+            file ("Kick.vlp").moveFileTo (file ("Tom.vlp"));
+            return juce::File();
+        };
+        box->savePresetAs();
+    };
+
     const struct
     {
         const char *name, *shown, *deleted;
@@ -223,15 +233,17 @@ TEST_F (PresetSelector, DeleteRemovesAFileOnlyWhenItIsKnownToBeTheCurrentOne)
         { "saved outside", "Snare", "", [&] { saveAs ("../Snare.vlp"); } },
         { "saved outside, restored", "Snare", "",
           [&] { saveAs ("../Snare.vlp"); instance->restore (chunkOf ("Snare", false)); } },
+        { "saved outside, a load undone", "Snare", "",
+          [&] { saveAs ("../Snare.vlp"); undo ([&] { pick (kick); }); } },
         { "saved by another selector", "Kick", "Kick.vlp",
           [&] { pick (oldKick); manager().savePreset (file ("Kick.vlp")); } },
         { "restored from a namesake not listed yet", "Snare", "",
           [&] { instance->restore (bytesOf (writePreset ("Old/Snare.vlp", 6))); } },
-        { "renamed in a cancelled dialog", "Kick", "",
-          [&] { pick (kick);
-                answers.clear();
-                duringDialog = [&] { file ("Kick.vlp").moveFileTo (file ("Tom.vlp")); };
-                box->savePresetAs(); } },
+        { "renamed in a cancelled dialog", "Kick", "", [&] { pick (kick); renameInCancelledDialog(); } },
+        { "the same in a reopened project", "Kick", "",
+          [&] { pick (kick); reopenProject(); renameInCancelledDialog(); } },
+        { "another chosen for a file that has gone", "Kick", "Kick.vlp",
+          [&] { file ("Snare.vlp").deleteFile(); answers = { file ("Kick.vlp") }; pick (snare); } },
         { "a copy, with the original's name inside", "Tom", "Tom.vlp",
           [&] { file ("Snare.vlp").copyFileTo (file ("Tom.vlp")); reopen(); box->setText ("Tom"); view();
                 reopenProject(); } },
@@ -381,6 +393,11 @@ TEST_F (PresetSelector, ItFollowsTheHostsRestoreOnAnyThread)
     instance->restore (chunkOf ("Snare", false));
     box->deleteSelectedPreset();
     EXPECT_EQ (currentName(), "") << "Delete must write to the restored tree";
+
+    pick (kick);
+    std::thread ([&, chunk = chunkOf ("Default", false)] { instance->restore (chunk); }).join();
+    box->deleteSelectedPreset();
+    EXPECT_TRUE (file ("Kick.vlp").exists()) << "A selection that has not caught up must not be deleted";
 }
 
 TEST_F (PresetSelector, AChangeThatTheHostsSaveUncoversIsShownOnTheMessageThread)
